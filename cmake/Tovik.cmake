@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Helpers shared by the programs and their tests.
+
+# tovik_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# A Qt Test executable run headless by CTest.
+function(tovik_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOVIK_TEST_OUTPUT_DIRECTORY})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.multimedia*=false"
+        TIMEOUT 300
+        LABELS "${ARG_LABELS}")
+endfunction()
+
+# tovik_add_program(<name>)
+# The executable of one program: its main.cpp linked with <name>_core, with the
+# two sound files written beside it and installed with it.
+function(tovik_add_program name)
+    add_executable(${name} WIN32 main.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_core)
+    add_dependencies(${name} tovik_sounds)
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mirrixprogram.h"
+
+int main(int argc, char **argv)
+{
+    return Tovik::runProgram(argc, argv, Mirrix::program());
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "program.h"
+
+namespace Mirrix {
+
+// The mirrix program: its row of the program table, its title sample and its
+// exercise screen.
+Tovik::Program program();
+
+} // namespace Mirrix

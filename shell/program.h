@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace Tovik {
+
+class ExerciseScreen;
+class SoundPlayer;
+class TitleScreen;
+
+// What the screens need from the world outside, handed in at construction so
+// that tests can put recording fakes in its place.
+struct Services
+{
+    SoundPlayer *sound = nullptr;          // not owned; may be null (silent)
+    std::function<QString()> programFolder; // empty: the running program's folder
+};
+
+// One row of the program table: what tells the five programs apart on the
+// shared screens.
+struct ProgramIdentity
+{
+    QString name;     // "spotrel"
+    QString caption;  // window caption
+    QString titleText;
+    QRect titleBox;   // twips, of the title label on the title screen
+    qreal titleFontPoints = 0;
+};
+
+enum class ProgramId { Gapwise, Pathlo, Spotrel, Mirrix, Truvex };
+const ProgramIdentity &programIdentity(ProgramId id);
+
+// A whole program: its identity, the sample it shows on the title screen and
+// its exercise screen.
+struct Program
+{
+    ProgramIdentity identity;
+    std::function<void(TitleScreen &)> buildTitleSample;
+    std::function<ExerciseScreen *(const Services &, QWidget *parent)> createExerciseScreen;
+};
+
+// Starts a program on its title screen and runs it until it quits.
+int runProgram(int argc, char **argv, const Program &program);
+
+} // namespace Tovik

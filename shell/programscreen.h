@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "designsurface.h"
+#include "program.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace Tovik {
+
+class PictureBox;
+
+// What the title screen and the exercise screen share: the program folder,
+// the printer-presence flag and its print icon, the hidden printer list,
+// Quit, and the pointers shown while something runs.
+class ProgramScreen : public DesignSurface
+{
+    Q_OBJECT
+public:
+    ProgramScreen(const ProgramIdentity &identity, const Services &services, QWidget *parent);
+
+    const ProgramIdentity &identity() const { return m_identity; }
+
+    // Stops every timer of the screen; nothing of it ticks afterwards.
+    virtual void stopTimers() = 0;
+
+    QString appGet;
+    QString appPath;
+    QString sPrt;
+    qint32 numPrtNT = 0;
+    qint32 numPrt9x = 0;
+
+    // Click handlers of the print icon and of Quit.
+    void onPrintClicked();
+    void onQuitClicked();
+
+Q_SIGNALS:
+    void startRequested();        // show the exercise screen
+    void returnToMainRequested(); // show the title screen
+    void quitRequested();
+
+protected:
+    void loadProgramFolder();
+    void loadPrinterPresence();
+    void showPrintIconIfPrinter();
+
+    // The hourglass on the screen and on the control that started the work.
+    void setBusy(QWidget *control);
+    void setIdle(QWidget *control);
+    void useCustomPointer(QWidget *control);
+
+    QLabel *makeLabel(const QString &name, const QString &text, const QColor &colour);
+    QPushButton *makeButton(const QString &name, const QString &text, const QString &toolTip);
+    PictureBox *makePicture(const QString &name, int picture, int frame, const QString &accessibleName,
+                            bool clickable);
+
+    const Services &services() const { return m_services; }
+
+    PictureBox *m_imgPrt = nullptr;
+    QListWidget *m_list1 = nullptr;
+
+private:
+    ProgramIdentity m_identity;
+    Services m_services;
+};
+
+// A label on the bare screen: white or coloured text whose background is the
+// screen's blue once the screen has set it.
+void setLabelBackground(QLabel *label, const QColor &colour);
+
+} // namespace Tovik

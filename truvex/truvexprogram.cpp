@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "truvexprogram.h"
+
+#include "truvexscreen.h"
+#include "titlescreen.h"
+
+using namespace Tovik;
+
+namespace Truvex {
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor white(255, 255, 255);
+void buildTitleSample(TitleScreen &title)
+{
+    // Real words in red, misspelt ones in white.
+    const struct
+    {
+        const char *text;
+        int left, top;
+        bool real;
+    } sample[] = {
+        {"The", 8760, 1080, true},   {"owj", 9840, 1080, false},  {"owl", 10800, 1080, true},
+        {"who", 8760, 1680, true},   {"saidd", 9840, 1680, false}, {"said", 8760, 2280, true},
+        {"\"who\".", 9960, 2280, true},
+    };
+    for (const auto &part : sample)
+        title.addSampleLabel(QString::fromLatin1(part.text), QPoint(part.left, part.top), 24,
+                             part.real ? red : white);
+}
+
+} // namespace
+
+Program program()
+{
+    Program program;
+    program.identity = programIdentity(ProgramId::Truvex);
+    program.buildTitleSample = buildTitleSample;
+    program.createExerciseScreen = [](const Services &services, QWidget *parent) -> ExerciseScreen * {
+        return new TruvexScreen(services, parent);
+    };
+    return program;
+}
+
+} // namespace Truvex
