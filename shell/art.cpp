@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
@@ -151,7 +154,7 @@ enum class Backdrop { Sky, Paper };
 
 void drawSky(QPainter &p)
 {
-    const QPainterPath moon = ellipse({100, 100}, 54, 54).subtracted(ellipse({128, 80}, 48, 48));
+    static const QPainterPath moon = ellipse({100, 100}, 54, 54).subtracted(ellipse({128, 80}, 48, 48));
     shape(p, moon, QColor(255, 244, 170), 4);
     p.setPen(inkPen(3));
     p.drawPoint(QPointF(70, 108));
@@ -199,7 +202,7 @@ void drawTripod(QPainter &p, QPointF apex)
 void drawTelescope(QPainter &p)
 {
     shape(p, roundRect(120, 20, 40, 30, 7), QColor(110, 112, 135));   // mount
-    shape(p, roundRect(-6, -9, 42, 18, 5), QColor(86, 86, 110));      // eyepiece
+    shape(p, roundRect(-12, -9, 48, 18, 5), QColor(86, 86, 110));     // eyepiece, up to the eye
     shape(p, roundRect(30, -15, 34, 30, 6), gold);                     // focuser
     QPainterPath tube;
     tube.moveTo(58, -22);
@@ -245,20 +248,26 @@ void drawBoy(QPainter &p)
     QRadialGradient face(head + QPointF(16, -12), 78);
     face.setColorAt(0, skin.lighter(106));
     face.setColorAt(1, QColor(246, 188, 148));
-    shape(p, ellipse(head, 60, 58).united(ellipse({281, 242}, 10, 9)), face);
-
-    QPainterPath hairMask(QPointF(140, 300));
-    hairMask.lineTo(140, 150);
-    hairMask.lineTo(300, 150);
-    hairMask.lineTo(300, 204);
-    hairMask.quadTo(284, 218, 270, 204);
-    hairMask.quadTo(256, 222, 240, 206);
-    hairMask.quadTo(226, 224, 212, 210);
-    hairMask.quadTo(196, 250, 204, 300);
-    hairMask.closeSubpath();
-    QPainterPath hair = ellipse(head + QPointF(-3, -4), 64, 62).intersected(hairMask);
-    hair.addPath(ellipse({228, 174}, 16, 9));                          // tuft
-    shape(p, hair.simplified(), QColor(124, 72, 34));
+    // Boolean path operations are slow; the outlines never change.
+    static const QPainterPath profile = ellipse(head, 60, 58).united(ellipse({281, 242}, 10, 9));
+    shape(p, profile, face);
+    static const QPainterPath hair = [head] {
+        QPainterPath mask(QPointF(140, 300));
+        mask.lineTo(140, 150);
+        mask.lineTo(300, 150);
+        mask.lineTo(300, 204);
+        mask.quadTo(284, 218, 270, 204);
+        mask.quadTo(256, 222, 240, 206);
+        mask.quadTo(226, 224, 212, 210);
+        mask.quadTo(196, 250, 204, 300);
+        mask.closeSubpath();
+        QPainterPath tuft(QPointF(206, 184));
+        tuft.cubicTo(200, 160, 222, 150, 244, 158);
+        tuft.cubicTo(230, 160, 228, 170, 236, 182);
+        tuft.closeSubpath();
+        return ellipse(head + QPointF(-3, -4), 64, 62).intersected(mask).united(tuft);
+    }();
+    shape(p, hair, QColor(124, 72, 34));
 
     shape(p, ellipse({204, 244}, 12, 15), skin);                       // ear
     p.setPen(inkPen(3));
@@ -331,8 +340,8 @@ void paintBoyFrame(QPainter &p, int frame)
 void drawEye(QPainter &p, QPointF c, qreal r, int look)
 {
     QRadialGradient ball(c + QPointF(-r * 0.2, -r * 0.25), r * 1.1);
-    ball.setColorAt(0.55, Qt::white);
-    ball.setColorAt(1, QColor(214, 222, 244));
+    ball.setColorAt(0.7, Qt::white);
+    ball.setColorAt(1, QColor(222, 229, 248));
     shape(p, ellipse(c, r, r), ball, r * 0.035);
     const QPointF iris = c + QPointF(look * r * 0.42, r * 0.04);
     QRadialGradient colour(iris, r * 0.46);
@@ -353,7 +362,8 @@ void paintEye(QPainter &p, int look)
 }
 
 // Words in a colour with a darker rim and a deep-blue drop shadow, as large as the box allows.
-void paintWords(QPainter &p, const QRectF &box, const QString &text, const QColor &fill, const QColor &rim)
+void paintWords(QPainter &p, const QRectF &box, const QString &text, const QColor &fill, const QColor &rim,
+                bool sparkle)
 {
     p.fillRect(box, screenBlue);
     const QPainterPath path = fittedText(text, box.adjusted(box.width() * 0.04, box.height() * 0.08,
@@ -369,6 +379,16 @@ void paintWords(QPainter &p, const QRectF &box, const QString &text, const QColo
     p.setPen(Qt::NoPen);
     p.setBrush(vertical(b.top(), b.bottom(), fill.lighter(125), fill));
     p.drawPath(path);
+    // Praise gets a few stars in the room the words leave above and below.
+    const qreal room = (box.height() - b.height()) / 2;
+    if (!sparkle || room < b.height() * 0.3)
+        return;
+    const qreal r = std::min(room * 0.36, b.height() * 0.3);
+    for (const QPointF at : {QPointF(0.06, -1), QPointF(0.5, -1), QPointF(0.94, -1), QPointF(0.26, 1),
+                             QPointF(0.74, 1)})
+        shape(p, star({b.left() + b.width() * at.x(), b.center().y() + at.y() * (b.height() + room) / 2}, r,
+                      r * 0.48),
+              starYellow, r * 0.12);
 }
 
 void paintPrinter(QPainter &p)
@@ -398,15 +418,15 @@ void paintPrinter(QPainter &p)
 void paintGapwiseSample(QPainter &p)
 {
     p.fillRect(QRectF(QPointF(), sampleCanvas), screenBlue);
-    const qreal columns[] = {20, 52, 85, 117};
+    const qreal columns[] = {17, 50, 86, 120};
     const QString rows[2][4] = {{QStringLiteral("A"), {}, QStringLiteral("C"), QStringLiteral("D")},
                                 {QStringLiteral("E"), QStringLiteral("F"), {}, QStringLiteral("H")}};
-    p.setPen(inkPen(1.2, QColor(140, 0, 0)));
+    p.setPen(inkPen(0.9, QColor(140, 0, 0)));
     p.setBrush(QColor(255, 0, 0));
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 4; ++col)
             if (!rows[row][col].isEmpty())
-                p.drawPath(letter(rows[row][col], {columns[col], 32.0 + 50 * row}, 30));
+                p.drawPath(letter(rows[row][col], {columns[col], 32.0 + 50 * row}, 28));
 }
 
 void paintPathloSample(QPainter &p)
@@ -473,15 +493,8 @@ QCursor makeCursor()
     return QCursor(pixmap, 2, 2);
 }
 
-} // namespace
-
-void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
+void paintVector(QPainter &painter, const QRectF &box, Picture picture, int frame)
 {
-    // Rejects empty and NaN boxes alike.
-    if (!(box.width() > 0 && box.height() > 0))
-        return;
-    if (picture == Picture::Boy && frame < 1)
-        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(box, Qt::IntersectClip);
@@ -497,10 +510,11 @@ void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
         paintEye(painter, int(picture) - int(Picture::EyeCentre));
         break;
     case Picture::GoodJob:
-        paintWords(painter, box, QStringLiteral("Good Job !!!"), QColor(0, 214, 40), QColor(0, 110, 20));
+        paintWords(painter, box, QStringLiteral("Good Job !!!"), QColor(0, 214, 40), QColor(0, 110, 20),
+                   true);
         break;
     case Picture::TryAgain:
-        paintWords(painter, box, QStringLiteral("Try Again"), QColor(255, 0, 0), QColor(150, 0, 0));
+        paintWords(painter, box, QStringLiteral("Try Again"), QColor(255, 0, 0), QColor(150, 0, 0), false);
         break;
     case Picture::ReturnIcon:
         mapCanvas(painter, box, boyCanvas);
@@ -524,6 +538,68 @@ void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
         break;
     }
     painter.restore();
+}
+
+// Screens repaint the same picture at the same size again and again, and the
+// outlined drawings cost far more to rasterise than to copy: on raster devices a
+// picture is rendered once per device size and then blitted. Printers and other
+// vector devices always get the shapes themselves.
+constexpr qint64 cacheKiB = 64 * 1024;
+constexpr qint64 largestCachedKiB = 16 * 1024;
+
+QCache<QString, QImage> &rasterCache()
+{
+    static QCache<QString, QImage> cache(cacheKiB);
+    return cache;
+}
+
+bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int frame)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster
+        || toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
+        return false;
+    const QRectF target = toDevice.mapRect(box);
+    const QRect pixels = target.toAlignedRect();
+    const qint64 kib = qint64(pixels.width()) * pixels.height() * 4 / 1024;
+    if (kib < 1 || kib > largestCachedKiB)
+        return false;
+    // The sub-pixel offset is part of the key so that a blit matches direct drawing.
+    const QRectF local = target.translated(-pixels.topLeft());
+    const QString key = QStringLiteral("%1/%2/%3,%4,%5,%6")
+                            .arg(int(picture)).arg(frame)
+                            .arg(local.x(), 0, 'f', 3).arg(local.y(), 0, 'f', 3)
+                            .arg(local.width(), 0, 'f', 3).arg(local.height(), 0, 'f', 3);
+    QImage image;
+    if (const QImage *cached = rasterCache().object(key)) {
+        image = *cached;
+    } else {
+        image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        paintVector(p, local, picture, frame);
+        p.end();
+        rasterCache().insert(key, new QImage(image), kib);
+    }
+    painter.save();
+    // Undo every scaling, the device's own pixel ratio included, so the image lands pixel for pixel.
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    painter.drawImage(pixels.topLeft(), image);
+    painter.restore();
+    return true;
+}
+
+} // namespace
+
+void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
+{
+    // Rejects empty and NaN boxes alike.
+    if (!(box.width() > 0 && box.height() > 0))
+        return;
+    if (picture == Picture::Boy && frame < 1)
+        return;
+    if (!paintCached(painter, box, picture, frame))
+        paintVector(painter, box, picture, frame);
 }
 
 QIcon windowIcon()

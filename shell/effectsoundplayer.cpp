@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QSoundEffect>
 
 #include <algorithm>
@@ -26,7 +27,9 @@ QUrl EffectSoundPlayer::defaultSoundUrl()
 
 // Only the 12-byte RIFF header is read: cheap enough to do on every play, and
 // it catches the usual faults (no file, a folder, an empty or foreign file)
-// before QSoundEffect would fail on them asynchronously.
+// before QSoundEffect would fail on them asynchronously. A file shorter than
+// its header claims matters most: QSoundEffect waits for the missing bytes
+// forever and neither plays nor reports an error.
 bool EffectSoundPlayer::isWaveFile(const QString &filePath)
 {
     if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
@@ -35,7 +38,10 @@ bool EffectSoundPlayer::isWaveFile(const QString &filePath)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray header = file.read(12);
-    return header.size() == 12 && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
+    if (header.size() != 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
+        return false;
+    const qint64 riffSize = qFromLittleEndian<quint32>(header.constData() + 4);
+    return riffSize + 8 <= file.size();
 }
 
 QSoundEffect *EffectSoundPlayer::effectFor(const QUrl &source) const

@@ -144,6 +144,12 @@ QUrl urlOf(const QString &path)
     return QUrl::fromLocalFile(path);
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -296,6 +302,7 @@ void TestSounds::unusableFilePlaysDefaultSound_data()
     QTest::newRow("garbage") << "garbage.wav" << Make::File << QByteArray("this is not a sound at all");
     QTest::newRow("short header") << "short.wav" << Make::File << QByteArray("RIFF\x10\0\0\0WAV", 11);
     QTest::newRow("other RIFF type") << "movie.wav" << Make::File << QByteArray("RIFF\x10\0\0\0AVI LIST", 16);
+    QTest::newRow("truncated") << "truncated.wav" << Make::File << readAll(soundFile(QStringLiteral("right.wav"))).left(1000);
     QTest::newRow("folder") << "folder.wav" << Make::Folder << QByteArray();
     QTest::newRow("empty path") << "" << Make::Nothing << QByteArray();
 }
@@ -469,11 +476,13 @@ void TestSounds::destroyingPlayerWithPendingSoundsIsSafe()
     QCOMPARE(player->effectFor(urlOf(broken))->status(), QSoundEffect::Loading);
     player.reset();
 
-    // Let the abandoned loads finish and report to nobody: wait until a
-    // watcher on the same broken file has seen the decoder give up.
+    // Let the abandoned loads finish and report to nobody: Qt loads samples
+    // one after another, so once a sample asked for afterwards has loaded,
+    // the earlier ones have been dealt with.
+    const QString after = copyOf(soundFile(QStringLiteral("right.wav")), QStringLiteral("after.wav"));
     QSoundEffect watcher;
-    watcher.setSource(urlOf(broken));
-    QTRY_COMPARE(watcher.status(), QSoundEffect::Error);
+    watcher.setSource(urlOf(after));
+    QTRY_VERIFY(watcher.status() != QSoundEffect::Loading);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

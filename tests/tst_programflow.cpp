@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program window and the flow between its two screens.
+#include "appwindow.h"
+#include "exercisescreen.h"
+#include "programs.h"
+#include "recordingsound.h"
+#include "titlescreen.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QEventLoop>
+#include <QTimer>
+
+using namespace Tovik;
+
+class TestProgramFlow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void windowOpensMaximisedWithCaption_data();
+    void windowOpensMaximisedWithCaption();
+    void startShowsFirstExerciseAndDestroysTitle_data() { addProgramRows(); }
+    void startShowsFirstExerciseAndDestroysTitle();
+    void figureClickDuringAnimationOpensExercises();
+    void twoQuickFigureClicksOpenOneExerciseScreen();
+    void returnToMainReplaysTheAnimation();
+    void everyVisitStartsAtTheFirstExercise();
+    void returnDuringFeedbackLeavesNoStrayTick();
+    void quitEndsTheProgramFromEitherScreen_data();
+    void quitEndsTheProgramFromEitherScreen();
+    void closingTheWindowEndsLikeQuit();
+    void windowGoesBackToMaximised();
+
+private:
+    struct Run
+    {
+        std::unique_ptr<AppWindow> window;
+        RecordingSound sound;
+    };
+    std::unique_ptr<Run> startProgram(const QString &name)
+    {
+        auto run = std::make_unique<Run>();
+        Services services;
+        services.sound = &run->sound;
+        run->window = std::make_unique<AppWindow>(programNamed(name), services);
+        run->window->start();
+        if (!QTest::qWaitForWindowExposed(run->window.get()))
+            qFatal("the window never appeared");
+        return run;
+    }
+    // Lets the event loop run once, so that screens left behind are deleted.
+    static void settle()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    template<typename T>
+    static T *current(const Run &run)
+    {
+        return qobject_cast<T *>(run.window->currentScreen());
+    }
+    static void finishTitle(TitleScreen *title)
+    {
+        for (int tick = 0; tick < 8; ++tick)
+            title->timer1Tick();
+    }
+    static QWidget *child(QWidget *screen, const char *name)
+    {
+        auto *found = screen->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+};
+
+void TestProgramFlow::windowOpensMaximisedWithCaption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("gapwise") << "gapwise" << "Tovik KVR   -   Gapwise?";
+    QTest::newRow("pathlo") << "pathlo" << "Tovik KVR   -   Pathlo?";
+    QTest::newRow("spotrel") << "spotrel" << "Tovik KVR   -   Spotrel?";
+    QTest::newRow("mirrix") << "mirrix" << "Tovik KVR   -   Mirrix?";
+    QTest::newRow("truvex") << "truvex" << "Tovik KVR   -   Truvex?";
+}
+
+void TestProgramFlow::windowOpensMaximisedWithCaption()
+{
+    QFETCH(QString, name);
+    auto run = startProgram(name);
+    QTEST(run->window->windowTitle(), "caption");
+    QVERIFY(run->window->windowState() & Qt::WindowMaximized);
+    QVERIFY(run->window->isVisible());
+    QVERIFY(!run->window->windowIcon().isNull());
+    QVERIFY(current<TitleScreen>(*run));
+    QCOMPARE(current<TitleScreen>(*run)->geometry(), run->window->rect());
+}
+
+void TestProgramFlow::startShowsFirstExerciseAndDestroysTitle()
+{
+    QFETCH(QString, name);
+    auto run = startProgram(name);
+    QPointer<TitleScreen> title = current<TitleScreen>(*run);
+    finishTitle(title);
+    QTest::mouseClick(child(title, "cmdEnter"), Qt::LeftButton);
+    settle();
+    QVERIFY(title.isNull());
+    auto *exercise = current<ExerciseScreen>(*run);
+    QVERIFY(exercise);
+    QVERIFY(exercise->isVisible());
+    QCOMPARE(qobject_cast<QLabel *>(child(exercise, "lblLevel"))->text(), QStringLiteral("Level  1"));
+    QCOMPARE(qobject_cast<QLabel *>(child(exercise, "lblExercise"))->text(), QStringLiteral("Exercise  1"));
+    QCOMPARE(exercise->objectName(), QStringLiteral("frm%1%2").arg(name.left(1).toUpper(), name.mid(1)) + QLatin1Char('1'));
+    QCOMPARE(exercise->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(run->window->windowTitle(), programNamed(name).identity.caption);
+}
+
+void TestProgramFlow::figureClickDuringAnimationOpensExercises()
+{
+    auto run = startProgram(QStringLiteral("mirrix"));
+    auto *title = current<TitleScreen>(*run);
+    title->timer1Tick();
+    title->timer1Tick();
+    QTest::mouseClick(child(title, "imgBoy(2)"), Qt::RightButton);
+    settle();
+    QVERIFY(current<ExerciseScreen>(*run));
+}
+
+void TestProgramFlow::twoQuickFigureClicksOpenOneExerciseScreen()
+{
+    auto run = startProgram(QStringLiteral("spotrel"));
+    auto *title = current<TitleScreen>(*run);
+    title->timer1Tick();
+    QWidget *frame = child(title, "imgBoy(1)");
+    QTest::mouseClick(frame, Qt::LeftButton);
+    QTest::mouseClick(frame, Qt::LeftButton); // the old screen is still waiting to be deleted
+    QTest::mouseDClick(frame, Qt::LeftButton);
+    settle();
+    QCOMPARE(run->window->findChildren<ExerciseScreen *>().size(), 1);
+    QCOMPARE(run->window->findChildren<TitleScreen *>().size(), 0);
+}
+
+void TestProgramFlow::returnToMainReplaysTheAnimation()
+{
+    auto run = startProgram(QStringLiteral("gapwise"));
+    finishTitle(current<TitleScreen>(*run));
+    QTest::mouseClick(child(current<TitleScreen>(*run), "cmdEnter"), Qt::LeftButton);
+    settle();
+    QPointer<ExerciseScreen> exercise = current<ExerciseScreen>(*run);
+    QTest::mouseClick(child(exercise, "imgIcon"), Qt::LeftButton);
+    settle();
+    QVERIFY(exercise.isNull());
+    auto *title = current<TitleScreen>(*run);
+    QVERIFY(title);
+    QCOMPARE(title->boyctr, qint16(0));
+    QVERIFY(title->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(child(title, "lblT")->isVisible());
+    QVERIFY(!child(title, "cmdEnter")->isVisible());
+}
+
+void TestProgramFlow::everyVisitStartsAtTheFirstExercise()
+{
+    auto run = startProgram(QStringLiteral("truvex"));
+    for (int visit = 0; visit < 3; ++visit) {
+        auto *title = current<TitleScreen>(*run);
+        finishTitle(title);
+        QTest::mouseClick(child(title, "cmdEnter"), Qt::LeftButton);
+        settle();
+        auto *exercise = current<ExerciseScreen>(*run);
+        QCOMPARE(exercise->levelctr, qint16(0));
+        QCOMPARE(exercise->exerctr, qint16(0));
+        for (int step = 0; step < 7; ++step)
+            QTest::mouseClick(child(exercise, "tbNext"), Qt::LeftButton);
+        QCOMPARE(qobject_cast<QLabel *>(child(exercise, "lblLevel"))->text(), QStringLiteral("Level  2"));
+        QTest::mouseClick(child(exercise, "imgIcon"), Qt::LeftButton);
+        settle();
+    }
+}
+
+void TestProgramFlow::returnDuringFeedbackLeavesNoStrayTick()
+{
+    auto run = startProgram(QStringLiteral("spotrel"));
+    run->window->showExercise();
+    settle();
+    QPointer<ExerciseScreen> exercise = current<ExerciseScreen>(*run);
+    QPointer<QTimer> timer = exercise->findChild<QTimer *>(QStringLiteral("Timer1"));
+    // Feedback as a right answer starts it.
+    QMetaObject::invokeMethod(exercise, [&] { timer->start(); });
+    QVERIFY(timer->isActive());
+    QTest::mouseClick(child(exercise, "imgIcon"), Qt::LeftButton);
+    QVERIFY(timer.isNull() || !timer->isActive());
+    settle();
+    QVERIFY(exercise.isNull());
+    QVERIFY(timer.isNull());
+    QVERIFY(current<TitleScreen>(*run));
+}
+
+void TestProgramFlow::quitEndsTheProgramFromEitherScreen_data()
+{
+    QTest::addColumn<bool>("fromExercise");
+    QTest::newRow("title screen") << false;
+    QTest::newRow("exercise screen") << true;
+}
+
+void TestProgramFlow::quitEndsTheProgramFromEitherScreen()
+{
+    QFETCH(bool, fromExercise);
+    auto run = startProgram(QStringLiteral("pathlo"));
+    finishTitle(current<TitleScreen>(*run));
+    if (fromExercise) {
+        QTest::mouseClick(child(current<TitleScreen>(*run), "cmdEnter"), Qt::LeftButton);
+        settle();
+    }
+    QPointer<ProgramScreen> screen = run->window->currentScreen();
+    QPointer<QTimer> timer = screen->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QTest::mouseClick(child(screen, "cmdExit"), Qt::LeftButton);
+    QVERIFY(timer.isNull() || !timer->isActive());
+    QVERIFY(!run->window->isVisible());
+    settle();
+    QVERIFY(screen.isNull());
+    QVERIFY(!run->window->currentScreen());
+}
+
+void TestProgramFlow::closingTheWindowEndsLikeQuit()
+{
+    auto run = startProgram(QStringLiteral("spotrel"));
+    QPointer<TitleScreen> title = current<TitleScreen>(*run);
+    title->timer1Tick();
+    QPointer<QTimer> timer = title->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(run->window->close());
+    QVERIFY(!run->window->isVisible());
+    QVERIFY(timer.isNull() || !timer->isActive());
+    settle();
+    QVERIFY(title.isNull());
+}
+
+void TestProgramFlow::windowGoesBackToMaximised()
+{
+    auto run = startProgram(QStringLiteral("spotrel"));
+    run->window->showNormal();
+    QTRY_VERIFY(run->window->windowState() & Qt::WindowMaximized);
+}
+
+QTEST_MAIN(TestProgramFlow)
+#include "tst_programflow.moc"

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# realwindow.sh <program executable> <expected caption> [folder for the screenshot]
+#
+# Runs one real program on its own Xvfb display under openbox and checks what a
+# user would see: one window, with the program's caption, maximised over the
+# whole screen, blue with white title text; and that closing it through the
+# window manager ends the program by itself with exit code 0.
+# Exits 77 (skipped) only when Xvfb is not installed.
+set -euo pipefail
+
+program=${1:?usage: realwindow.sh <program> <caption> [screenshot folder]}
+caption=${2:?usage: realwindow.sh <program> <caption> [screenshot folder]}
+shotdir=${3:-}
+name=$(basename "$program")
+screen_w=1280
+screen_h=800
+
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed"
+    exit 77
+fi
+for tool in openbox xdotool xprop xwininfo wmctrl import convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps)"; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-xvfb.XXXXXX")
+xvfb_pid='' wm_pid='' app_pid=''
+
+stop() { # pid: ask politely, then insist
+    local pid=$1
+    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null || true
+    for _ in {1..20}; do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+}
+cleanup() {
+    stop "$app_pid"
+    stop "$wm_pid"
+    stop "$xvfb_pid"
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    if [[ -s $work/program.log ]]; then
+        echo "--- $name output ---"
+        cat "$work/program.log"
+    fi
+    exit 1
+}
+
+# Polls "$@" every 0.1 s until it succeeds or <seconds> pass.
+within() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ((tries-- > 0)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Xvfb picks a free display itself and tells its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+within 10 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=:$(head -n1 "$work/display")
+echo "display $DISPLAY"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+within 10 wm_ready || { cat "$work/openbox.log"; fail "openbox did not take over the screen"; }
+
+mkdir -m 700 "$work/runtime"
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+
+windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; }
+shown() {
+    kill -0 "$app_pid" 2>/dev/null || fail "$name ended before showing a window"
+    [[ -n $(windows) ]]
+}
+within 30 shown || fail "$name showed no window within 30 s"
+
+mapfile -t wins < <(windows)
+((${#wins[@]} == 1)) || fail "$name shows ${#wins[@]} windows, expected one"
+win=${wins[0]}
+
+title=$(xprop -id "$win" -notype _NET_WM_NAME)
+[[ $title == "_NET_WM_NAME = \"$caption\"" ]] || fail "caption is [$title], expected [$caption]"
+echo "caption: $caption"
+
+maximised() {
+    local state
+    state=$(xprop -id "$win" -notype _NET_WM_STATE)
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+within 10 maximised || fail "window is not maximised: $(xprop -id "$win" _NET_WM_STATE)"
+
+# The window and the frame openbox draws around it cover the screen.
+geometry() { xwininfo -id "$win" | awk -v key="$1:" '$1 == key { print $2 }'; }
+extents=$(xprop -id "$win" -notype _NET_FRAME_EXTENTS | tr -c '0-9' ' ')
+read -r left right top bottom _ <<<"$extents 0 0 0 0"
+width=$(geometry Width)
+height=$(geometry Height)
+covered_w=$((width + left + right))
+covered_h=$((height + top + bottom))
+echo "window ${width}x${height}, with its frame ${covered_w}x${covered_h} of ${screen_w}x${screen_h}"
+((covered_w >= screen_w - 2 && covered_h >= screen_h - 2)) || fail "window does not fill the screen"
+
+# Pixel counts of one colour, in the whole screen or in a part of it.
+count() { # file hex [crop]
+    convert "$1" ${3:+-crop "$3" +repage} -depth 8 -format %c histogram:info:- |
+        awk -v colour="#$2" '$3 == colour { sub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+# The first frames may still be on their way: look until the screen is drawn.
+shot=$work/screen.png
+band="${width}x$((height / 4))+${left}+${top}"
+painted() {
+    import -window root "$shot" 2>/dev/null || return 1
+    blue=$(count "$shot" 0000FF)
+    white=$(count "$shot" FFFFFF "$band")
+    ((blue * 2 > screen_w * screen_h && white >= 1000))
+}
+painted_ok=0
+within 15 painted && painted_ok=1
+[[ -n $shotdir && -s $shot ]] && cp "$shot" "$shotdir/$name-window.png"
+echo "blue pixels ${blue:-0} of $((screen_w * screen_h)); white pixels in the title band ${white:-0}"
+((painted_ok)) || fail "screen is not mostly blue (0,0,255) with white title text"
+
+# Closing through the window manager must end the program, not merely hide it.
+wmctrl -i -c "$win"
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+within 10 ended || fail "$name still runs 10 s after its window was closed"
+status=0
+wait "$app_pid" || status=$?
+app_pid=''
+((status == 0)) || fail "$name exited with code $status after its window was closed"
+echo "closed by the window manager: exit code 0"
