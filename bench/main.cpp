@@ -2,7 +2,7 @@
 // tovik_bench: time to first paint and peak memory of every program's title
 // and exercise screen, against a bare maximised Qt window.
 //
-//   tovik_bench [--runs N] [--processes N] [--screen WxH] [--benchmark_...]
+//   tovik_bench [--runs N] [--processes N] [--screen WxH] [--only REGEX] [--benchmark_...]
 //   tovik_bench --scenario NAME   (one fresh showing; used by the benchmark itself)
 //   tovik_bench --list
 #include "peakmemory.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -31,10 +32,21 @@ struct Options
     int runs = 15;     // timed showings per scenario in this process
     int processes = 3; // fresh processes per scenario
     QSize screen{1920, 1080};
+    QRegularExpression only; // scenarios to measure; the bare window always is
     bool list = false;
     bool help = false;
     QString error;
 };
+
+QList<Scenario> chosenScenarios(const Options &options)
+{
+    QList<Scenario> chosen;
+    for (const Scenario &scenario : allScenarios()) {
+        if (scenario.name == QLatin1String("bare") || options.only.match(scenario.name).hasMatch())
+            chosen.append(scenario);
+    }
+    return chosen;
+}
 
 // Takes this program's own options out of argv and leaves the rest to Qt and
 // Google Benchmark.
@@ -60,6 +72,10 @@ Options takeOptions(int &argc, char **argv)
         } else if (arg == "--screen") {
             const QList<QByteArray> parts = value().split('x');
             options.screen = parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+        } else if (arg == "--only") {
+            options.only.setPattern(QString::fromLocal8Bit(value()));
+            if (!options.only.isValid())
+                options.error = QStringLiteral("--only: %1").arg(options.only.errorString());
         } else if (arg == "--list") {
             options.list = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -68,8 +84,8 @@ Options takeOptions(int &argc, char **argv)
             rest.push_back(argv[i]);
         }
     }
-    if (options.runs < 1 || options.processes < 1 || options.screen.width() < 1 || options.screen.height() < 1)
-        options.error = QStringLiteral("--runs and --processes must be positive, --screen as 1920x1080");
+    if (options.runs < 0 || options.processes < 0 || options.screen.width() < 1 || options.screen.height() < 1)
+        options.error = QStringLiteral("--runs and --processes must be 0 or more, --screen as 1920x1080");
     argc = int(rest.size());
     std::copy(rest.begin(), rest.end(), argv);
     argv[argc] = nullptr;
@@ -92,7 +108,7 @@ void choosePlatform(const QSize &screen, const QTemporaryDir &dir)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,)"
+    file.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,)"
                               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
                    .arg(screen.width())
                    .arg(screen.height())
@@ -122,7 +138,7 @@ struct Gathered
 bool measureMemory(const Options &options, QMap<QString, Gathered> &gathered)
 {
     bool allOk = true;
-    for (const Scenario &scenario : allScenarios()) {
+    for (const Scenario &scenario : chosenScenarios(options)) {
         for (int n = 0; n < options.processes; ++n) {
             const FreshRun run = measureInFreshProcess(scenario.name);
             if (!run.ok) {
@@ -141,7 +157,9 @@ bool measureMemory(const Options &options, QMap<QString, Gathered> &gathered)
 
 void registerTimings(const Options &options, QMap<QString, Gathered> &gathered)
 {
-    for (const Scenario &scenario : allScenarios()) {
+    if (options.runs == 0)
+        return;
+    for (const Scenario &scenario : chosenScenarios(options)) {
         Gathered *store = &gathered[scenario.name];
         auto warmedUp = std::make_shared<bool>(false);
         const auto body = [scenario, store, warmedUp](benchmark::State &state) {
@@ -181,7 +199,8 @@ void registerTimings(const Options &options, QMap<QString, Gathered> &gathered)
 
 void printUsage()
 {
-    std::printf("usage: tovik_bench [--runs N] [--processes N] [--screen WxH] [--benchmark_<flag>...]\n"
+    std::printf("usage: tovik_bench [--runs N] [--processes N] [--screen WxH] [--only REGEX]\n"
+                "                   [--benchmark_<flag>...]\n"
                 "       tovik_bench --scenario NAME | --list\n"
                 "Headless (offscreen) unless QT_QPA_PLATFORM or DISPLAY is set.\n");
 }
@@ -235,7 +254,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     QList<SummaryRow> rows;
-    for (const Scenario &scenario : allScenarios()) {
+    for (const Scenario &scenario : chosenScenarios(options)) {
         const Gathered &g = gathered[scenario.name];
         SummaryRow row{scenario.name, {}, {}, {}, g.windowSize};
         if (!g.paintMs.isEmpty())

@@ -4,7 +4,6 @@
 #include "scenario.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -18,21 +17,19 @@ const QString reportPrefix = QStringLiteral("tovik-bench-fresh");
 
 qint64 peakResidentKiB()
 {
-    // /proc files report size 0, so read line by line rather than by size.
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+    // stdio rather than QFile: /proc files claim to be empty, which QFile
+    // takes at its word.
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
         return -1;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
-        if (!line.startsWith("VmHWM:"))
-            continue;
-        // "VmHWM:     123456 kB"
-        const QList<QByteArray> fields = line.mid(6).simplified().split(' ');
-        bool ok = false;
-        const qint64 kib = fields.value(0).toLongLong(&ok);
-        return ok ? kib : -1;
+    long long kib = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmHWM: %lld kB", &kib) == 1)
+            break;
     }
-    return -1;
+    std::fclose(status);
+    return kib;
 }
 
 int runFreshChild(const QString &scenarioName)

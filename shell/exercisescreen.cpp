@@ -262,8 +262,14 @@ bool ExerciseScreen::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    case QEvent::MouseButtonPress:
+        // Take the keyboard, as a button would, but start no text selection.
+        if (field->isEnabled())
+            field->setFocus(Qt::MouseFocusReason);
+        return true;
+    case QEvent::MouseMove:
     case QEvent::MouseButtonDblClick:
-        return true; // no word selection in a button
+        return true;
     default:
         return ProgramScreen::eventFilter(watched, event);
     }

@@ -26,6 +26,10 @@ public:
     // Stops every timer of the screen; nothing of it ticks afterwards.
     virtual void stopTimers() = 0;
 
+    // The arrow with a question mark, shown over material that asks to be
+    // clicked (the pieces of a passage).
+    static QCursor questionPointer() { return QCursor(Qt::WhatsThisCursor); }
+
     QString appGet;
     QString appPath;
     QString sPrt;

@@ -252,7 +252,8 @@ void TestArt::boyCurtainShrinksFrameByFrame()
     for (int frame = 1; frame <= 7; ++frame) {
         const QImage image = render(Picture::Boy, size, frame);
         const qint64 black = count(image, isBlack);
-        QVERIFY2(black < previous, qPrintable(QStringLiteral("frame %1").arg(frame)));
+        // Each step uncovers a good part more, not just a rim of pixels.
+        QVERIFY2(black < previous * 9 / 10, qPrintable(QStringLiteral("frame %1").arg(frame)));
         previous = black;
         if (frame < 7)
             QVERIFY(isBlack(image.pixel(centre)));

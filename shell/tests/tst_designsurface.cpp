@@ -2,6 +2,7 @@
 // The design surface scales its controls uniformly, centres the design and
 // paints the margins blue, at any window size.
 #include "designsurface.h"
+#include "fonts.h"
 
 #include <QLabel>
 #include <QTest>
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void uniformScaleCentredWithBlueMargins_data();
     void uniformScaleCentredWithBlueMargins();
     void fontsScaleWithTheDesign();
+    void arialIsARealBoldFace();
     void fittedLabelFollowsItsText();
     void centredLabelKeepsItsAxis();
     void tinyAndHugeSizesDoNotBreak_data();
@@ -79,6 +81,20 @@ void TestDesignSurface::fontsScaleWithTheDesign()
     QVERIFY(label->font().bold());
     // Self-sized text grows with the scale, not more, not less.
     QVERIFY(qAbs(label->width() - 2 * smallWidth) <= 4);
+}
+
+void TestDesignSurface::arialIsARealBoldFace()
+{
+    DesignSurface surface; // registers the embedded faces
+    const QFontInfo info(surface.scaledFont(20.25));
+    QVERIFY2(info.family() == QLatin1String("Arial") || info.family() == QLatin1String("Liberation Sans"),
+             qPrintable(info.family()));
+    QVERIFY(info.bold());
+    // Liberation Sans has Arial's metrics: "Level  1" at 36 pt (48 px) is 176 px wide
+    // (advances 1251, 1139, 1139, 1139, 569, 569, 569, 1139 of 2048 units).
+    const QFontMetricsF metrics(arialBold(48));
+    QVERIFY2(qAbs(metrics.horizontalAdvance(QStringLiteral("Level  1")) - 176) < 2,
+             qPrintable(QString::number(metrics.horizontalAdvance(QStringLiteral("Level  1")))));
 }
 
 void TestDesignSurface::fittedLabelFollowsItsText()

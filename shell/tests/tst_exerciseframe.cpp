@@ -206,7 +206,8 @@ void TestExerciseFrame::nextAndPrevByClickAndEnter()
     QTEST(levelCaption(), "level");
     QTEST(exerciseCaption(), "exercise");
     QCOMPARE(m_screen->initializeCalls, before + 1);
-    // The field stays a button: its text never changes.
+    // The field stays a button: its text never changes, nothing is selected.
+    QVERIFY(!control->hasSelectedText());
     QCOMPARE(control->text(), field == QLatin1String("tbNext") ? QStringLiteral("Next  >") : QStringLiteral("<  Prev"));
 }
 

@@ -12,7 +12,7 @@ set -euo pipefail
 program=${1:?usage: realwindow.sh <program> <caption> [screenshot folder]}
 caption=${2:?usage: realwindow.sh <program> <caption> [screenshot folder]}
 shotdir=${3:-}
-name=$(basename "$program")
+name=${program##*/}
 screen_w=1280
 screen_h=800
 
