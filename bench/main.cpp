@@ -28,7 +28,7 @@ namespace {
 
 struct Options
 {
-    QString scenario; // set: run as a fresh child
+    QString scenario;  // set: run as a fresh child
     int runs = 15;     // timed showings per scenario in this process
     int processes = 3; // fresh processes per scenario
     QSize screen{1920, 1080};
@@ -84,7 +84,8 @@ Options takeOptions(int &argc, char **argv)
             rest.push_back(argv[i]);
         }
     }
-    if (options.runs < 0 || options.processes < 0 || options.screen.width() < 1 || options.screen.height() < 1)
+    if (options.runs < 0 || options.processes < 0 || options.screen.width() < 1 ||
+        options.screen.height() < 1)
         options.error = QStringLiteral("--runs and --processes must be 0 or more, --screen as 1920x1080");
     argc = int(rest.size());
     std::copy(rest.begin(), rest.end(), argv);
@@ -108,11 +109,12 @@ void choosePlatform(const QSize &screen, const QTemporaryDir &dir)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(screen.width())
-                   .arg(screen.height())
-                   .toUtf8());
+    const QString config = QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "bench",)"
+                                          R"( "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96,)"
+                                          R"( "logicalBaseDpi": 96, "dpr": 1}]})")
+                               .arg(screen.width())
+                               .arg(screen.height());
+    file.write(config.toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
 }
@@ -130,6 +132,7 @@ void setUpApplication()
 struct Gathered
 {
     QList<double> paintMs;
+    QList<double> cpuMs;
     QList<double> coldMs;
     QList<double> peakMiB;
     QString windowSize;
@@ -182,6 +185,7 @@ void registerTimings(const Options &options, QMap<QString, Gathered> &gathered)
                     }
                     state.SetIterationTime(showing.elapsedNs() / 1e9);
                     store->paintMs.append(showing.elapsedNs() / 1e6);
+                    store->cpuMs.append(showing.cpuNs() / 1e6);
                     const QSize size = showing.paintedWindowSize();
                     store->windowSize = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
                 }
@@ -237,13 +241,14 @@ int main(int argc, char **argv)
         return 2;
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QString heading = QStringLiteral("Tovik KVR first paint and peak memory: platform %1, screen %2x%3, "
-                                           "%4 timed showings and %5 fresh processes per scenario")
-                                .arg(QGuiApplication::platformName())
-                                .arg(screen ? screen->geometry().width() : 0)
-                                .arg(screen ? screen->geometry().height() : 0)
-                                .arg(options.runs)
-                                .arg(options.processes);
+    const QString heading =
+        QStringLiteral("Tovik KVR first paint and peak memory: platform %1, screen %2x%3, "
+                       "%4 timed showings and %5 fresh processes per scenario")
+            .arg(QGuiApplication::platformName())
+            .arg(screen ? screen->geometry().width() : 0)
+            .arg(screen ? screen->geometry().height() : 0)
+            .arg(options.runs)
+            .arg(options.processes);
     std::printf("%s\n\n", qPrintable(heading));
     std::fflush(stdout);
 
@@ -256,9 +261,11 @@ int main(int argc, char **argv)
     QList<SummaryRow> rows;
     for (const Scenario &scenario : chosenScenarios(options)) {
         const Gathered &g = gathered[scenario.name];
-        SummaryRow row{scenario.name, {}, {}, {}, g.windowSize};
-        if (!g.paintMs.isEmpty())
+        SummaryRow row{scenario.name, {}, {}, {}, {}, g.windowSize};
+        if (!g.paintMs.isEmpty()) {
             row.paintMs = median(g.paintMs);
+            row.cpuMs = median(g.cpuMs);
+        }
         if (!g.coldMs.isEmpty())
             row.coldMs = median(g.coldMs);
         if (!g.peakMiB.isEmpty())

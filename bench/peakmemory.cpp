@@ -47,8 +47,8 @@ int runFreshChild(const QString &scenarioName)
     // Read before the window goes: its teardown is not part of the peak we
     // are after, and cannot raise it anyway.
     const qint64 peak = peakResidentKiB();
-    std::printf("%s peak_kib=%lld first_paint_ns=%lld\n", qPrintable(reportPrefix), static_cast<long long>(peak),
-                static_cast<long long>(showing.elapsedNs()));
+    std::printf("%s peak_kib=%lld first_paint_ns=%lld\n", qPrintable(reportPrefix),
+                static_cast<long long>(peak), static_cast<long long>(showing.elapsedNs()));
     std::fflush(stdout);
     return peak < 0 ? 4 : 0;
 }
@@ -70,7 +70,8 @@ FreshRun measureInFreshProcess(const QString &scenarioName, int timeoutMs)
         return run;
     }
     const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-    static const QRegularExpression line(reportPrefix + QStringLiteral(" peak_kib=(\\d+) first_paint_ns=(\\d+)"));
+    static const QRegularExpression line(reportPrefix +
+                                         QStringLiteral(" peak_kib=(\\d+) first_paint_ns=(\\d+)"));
     const QRegularExpressionMatch match = line.match(out);
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !match.hasMatch()) {
         run.error = QStringLiteral("exit code %1: %2")

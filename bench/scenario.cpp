@@ -2,10 +2,10 @@
 #include "scenario.h"
 
 #include "appwindow.h"
-#include "programscreen.h"
 #include "gapwiseprogram.h"
 #include "mirrixprogram.h"
 #include "pathloprogram.h"
+#include "programscreen.h"
 #include "spotrelprogram.h"
 #include "truvexprogram.h"
 
@@ -15,6 +15,8 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
+
+#include <ctime>
 
 namespace Tovik::Bench {
 
@@ -81,14 +83,21 @@ QElapsedTimer &clock()
     }();
     return timer;
 }
+
+qint64 processCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 } // namespace
 
-Showing::Showing(const Scenario &scenario)
-    : m_spy(std::make_unique<PaintSpy>())
+Showing::Showing(const Scenario &scenario) : m_spy(std::make_unique<PaintSpy>())
 {
     // The program table row is the program's own input, ready before its
     // window is built; only the window and what it shows are timed.
     const Program program = scenario.program ? scenario.program() : Program{};
+    m_startCpuNs = processCpuNs();
     m_startNs = clock().nsecsElapsed();
 
     switch (scenario.screen) {
@@ -151,8 +160,10 @@ bool Showing::waitForFirstPaint(int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!m_spy->painted)
         return false;
-    if (m_elapsedNs < 0)
+    if (m_elapsedNs < 0) {
         m_elapsedNs = clock().nsecsElapsed() - m_startNs;
+        m_cpuNs = processCpuNs() - m_startCpuNs;
+    }
     return true;
 }
 

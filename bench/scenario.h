@@ -48,6 +48,9 @@ public:
     // Nanoseconds from just before the window was constructed until
     // waitForFirstPaint() saw the paint completed; -1 before that.
     qint64 elapsedNs() const { return m_elapsedNs; }
+    // The same span in CPU time of this process: what the showing costs the
+    // machine, and less disturbed than elapsedNs() when others share the CPU.
+    qint64 cpuNs() const { return m_cpuNs; }
 
     // The widget whose paint counts: the bare window, or the program's screen.
     QWidget *watched() const { return m_watched; }
@@ -63,6 +66,8 @@ private:
 
     qint64 m_startNs = 0;
     qint64 m_elapsedNs = -1;
+    qint64 m_startCpuNs = 0;
+    qint64 m_cpuNs = -1;
     Services m_services; // no sound player: the screens stay silent
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<PaintSpy> m_spy;

@@ -49,20 +49,20 @@ double median(QList<double> values)
 
 QString summaryTable(const QList<SummaryRow> &rows, const QString &heading)
 {
-    const auto bare = std::find_if(rows.begin(), rows.end(),
-                                   [](const SummaryRow &row) { return row.scenario == QLatin1String("bare"); });
+    const auto bare = std::find_if(rows.begin(), rows.end(), [](const SummaryRow &row) {
+        return row.scenario == QLatin1String("bare");
+    });
     const SummaryRow base = bare == rows.end() ? SummaryRow{} : *bare;
 
-    const QStringList header = {QStringLiteral("scenario"),   QStringLiteral("paint ms"),
-                                QStringLiteral("x bare"),     QStringLiteral("cold ms"),
-                                QStringLiteral("x bare"),     QStringLiteral("peak MiB"),
-                                QStringLiteral("+MiB"),       QStringLiteral("paint goal"),
-                                QStringLiteral("memory goal"), QStringLiteral("window")};
+    const QStringList header = {
+        QStringLiteral("scenario"),    QStringLiteral("paint ms"), QStringLiteral("x bare"),
+        QStringLiteral("cpu ms"),      QStringLiteral("x bare"),   QStringLiteral("cold ms"),
+        QStringLiteral("peak MiB"),    QStringLiteral("+MiB"),     QStringLiteral("paint goal"),
+        QStringLiteral("memory goal"), QStringLiteral("window")};
     QList<QStringList> lines{header};
     for (const SummaryRow &row : rows) {
         const bool isBare = row.scenario == QLatin1String("bare");
         const auto paintRatio = ratio(row.paintMs, base.paintMs);
-        const auto coldRatio = ratio(row.coldMs, base.coldMs);
         const auto extra = difference(row.peakMiB, base.peakMiB);
         std::optional<bool> paintMet;
         std::optional<bool> memoryMet;
@@ -70,9 +70,10 @@ QString summaryTable(const QList<SummaryRow> &rows, const QString &heading)
             paintMet = *paintRatio <= paintGoalRatio;
         if (!isBare && extra)
             memoryMet = *extra <= memoryGoalMiB;
-        lines.append({row.scenario, number(row.paintMs, 2), number(paintRatio, 2), number(row.coldMs, 1),
-                      number(coldRatio, 2), number(row.peakMiB, 1), number(extra, 1, true), verdict(paintMet),
-                      verdict(memoryMet), row.windowSize.isEmpty() ? QStringLiteral("-") : row.windowSize});
+        lines.append({row.scenario, number(row.paintMs, 2), number(paintRatio, 2), number(row.cpuMs, 2),
+                      number(ratio(row.cpuMs, base.cpuMs), 2), number(row.coldMs, 1), number(row.peakMiB, 1),
+                      number(extra, 1, true), verdict(paintMet), verdict(memoryMet),
+                      row.windowSize.isEmpty() ? QStringLiteral("-") : row.windowSize});
     }
 
     QList<qsizetype> widths(header.size(), 0);
@@ -90,9 +91,10 @@ QString summaryTable(const QList<SummaryRow> &rows, const QString &heading)
         if (n == 0)
             table += QString(table.size() - heading.size() - 2, QLatin1Char('-')) + QLatin1Char('\n');
     }
-    table += QStringLiteral("Goals: first paint (median, benchmark process) within %1x the bare window; "
-                            "peak RSS within the bare window + %2 MiB.\n"
-                            "cold ms: first paint in a fresh process, for information only.\n")
+    table += QStringLiteral("Goals: first paint (median wall time, benchmark process) within %1x the bare "
+                            "window; peak RSS (VmHWM of a fresh process) within the bare window + %2 MiB.\n"
+                            "cpu ms: CPU time of the same showings; cold ms: first paint in a fresh process. "
+                            "Both for information only.\n")
                  .arg(paintGoalRatio)
                  .arg(memoryGoalMiB);
     return table;

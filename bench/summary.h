@@ -17,6 +17,7 @@ struct SummaryRow
 {
     QString scenario;
     std::optional<double> paintMs; // median, in the benchmark process
+    std::optional<double> cpuMs;   // median CPU time of the same showings
     std::optional<double> coldMs;  // median, each in a fresh process
     std::optional<double> peakMiB; // median VmHWM of the fresh processes
     QString windowSize;            // of the window at its first paint, "1920x1080"

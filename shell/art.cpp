@@ -4,11 +4,13 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
+#include <QMutex>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
@@ -32,7 +34,7 @@ const QColor gold(248, 186, 44);
 // Every scene is drawn on a fixed canvas and stretched onto its box, the way a
 // stretched picture control shows a bitmap.
 constexpr QSizeF boyCanvas(600, 650);
-constexpr QSizeF eyeCanvas(130, 100);   // the eye's box on the title is 1515 x 1170 twips
+constexpr QSizeF eyeCanvas(130, 100); // the eye's box on the title is 1515 x 1170 twips
 constexpr QSizeF printerCanvas(130, 114);
 constexpr QSizeF sampleCanvas(137, 113);
 
@@ -137,14 +139,15 @@ QPainterPath fittedText(const QString &text, const QRectF &target)
 // row gets the same scale so that the row reads like set type.
 QPainterPath letter(const QString &text, QPointF centre, qreal capHeight)
 {
+    const QFont font = boldArial(200);
     QPainterPath path;
-    path.addText(0, 0, boldArial(200), text);
-    const qreal s = capHeight / (200 * 0.716); // cap height of Arial / Liberation Sans
-    const QRectF b = path.boundingRect();
+    path.addText(0, 0, font, text);
+    const qreal fontCap = QFontMetricsF(font).capHeight();
+    const qreal s = capHeight / fontCap;
     QTransform t;
     t.translate(centre.x(), centre.y());
     t.scale(s, s);
-    t.translate(-b.center().x(), 200 * 0.716 / 2);
+    t.translate(-path.boundingRect().center().x(), fontCap / 2);
     return t.map(path);
 }
 
@@ -160,10 +163,13 @@ void drawSky(QPainter &p)
     p.drawPoint(QPointF(70, 108));
     p.drawArc(QRectF(66, 120, 18, 12), 200 * 16, 140 * 16);
 
-    struct Twinkle { qreal x, y, r; };
-    for (const Twinkle &s : {Twinkle{300, 64, 17}, Twinkle{205, 40, 10}, Twinkle{560, 245, 14},
-                             Twinkle{62, 262, 11}, Twinkle{520, 400, 9}, Twinkle{44, 440, 8},
-                             Twinkle{395, 26, 9}, Twinkle{575, 36, 8}})
+    struct Twinkle
+    {
+        qreal x, y, r;
+    };
+    for (const Twinkle &s :
+         {Twinkle{300, 64, 17}, Twinkle{205, 40, 10}, Twinkle{560, 245, 14}, Twinkle{62, 262, 11},
+          Twinkle{520, 400, 9}, Twinkle{44, 440, 8}, Twinkle{395, 26, 9}, Twinkle{575, 36, 8}})
         shape(p, star({s.x, s.y}, s.r, s.r * 0.48), starYellow, std::max<qreal>(2, s.r / 5));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 200));
@@ -201,9 +207,9 @@ void drawTripod(QPainter &p, QPointF apex)
 
 void drawTelescope(QPainter &p)
 {
-    shape(p, roundRect(120, 20, 40, 30, 7), QColor(110, 112, 135));   // mount
-    shape(p, roundRect(-12, -9, 48, 18, 5), QColor(86, 86, 110));     // eyepiece, up to the eye
-    shape(p, roundRect(30, -15, 34, 30, 6), gold);                     // focuser
+    shape(p, roundRect(120, 20, 40, 30, 7), QColor(110, 112, 135)); // mount
+    shape(p, roundRect(-12, -9, 48, 18, 5), QColor(86, 86, 110));   // eyepiece, up to the eye
+    shape(p, roundRect(30, -15, 34, 30, 6), gold);                  // focuser
     QPainterPath tube;
     tube.moveTo(58, -22);
     tube.lineTo(252, -31);
@@ -219,9 +225,9 @@ void drawTelescope(QPainter &p)
     shape(p, roundRect(198, -31, 13, 62, 4), gold, 3);
     shape(p, roundRect(136, -48, 6, 22, 2), QColor(110, 112, 135), 3); // finder feet
     shape(p, roundRect(176, -50, 6, 24, 2), QColor(110, 112, 135), 3);
-    shape(p, roundRect(126, -58, 66, 14, 6), gold, 3);                  // finder
-    shape(p, roundRect(248, -37, 48, 74, 10), QColor(255, 146, 38));  // dew shield
-    shape(p, ellipse({296, 0}, 8, 31), QColor(150, 214, 255), 3);      // lens
+    shape(p, roundRect(126, -58, 66, 14, 6), gold, 3);               // finder
+    shape(p, roundRect(248, -37, 48, 74, 10), QColor(255, 146, 38)); // dew shield
+    shape(p, ellipse({296, 0}, 8, 31), QColor(150, 214, 255), 3);    // lens
     p.setPen(inkPen(3, Qt::white));
     p.drawLine(QPointF(297, -18), QPointF(297, -8));
 }
@@ -230,18 +236,17 @@ void drawBoy(QPainter &p)
 {
     const QColor trousers(150, 104, 62);
     const QColor shoe(92, 56, 38);
-    shape(p, roundRect(182, 400, 40, 146, 16), trousers.darker(118));   // far leg
+    shape(p, roundRect(182, 400, 40, 146, 16), trousers.darker(118)); // far leg
     shape(p, roundRect(174, 532, 64, 34, 15), shoe.darker(115));
-    shape(p, roundRect(214, 400, 42, 148, 16), trousers);              // near leg
+    shape(p, roundRect(214, 400, 42, 148, 16), trousers); // near leg
     shape(p, roundRect(210, 536, 74, 36, 16), shoe);
     p.setPen(inkPen(3, QColor(245, 236, 220)));
     p.drawLine(QPointF(218, 566), QPointF(276, 566));
 
-    shape(p, roundRect(206, 276, 32, 28, 6), skin);                      // neck
-    shape(p, roundRect(164, 288, 116, 134, 44),
-          vertical(288, 422, QColor(244, 46, 46), QColor(204, 18, 30)));
-    shape(p, roundRect(168, 402, 108, 22, 10), QColor(186, 14, 28), 4);   // hem
-    shape(p, ellipse({222, 293}, 28, 10), QColor(186, 14, 28), 4);        // collar
+    shape(p, roundRect(206, 276, 32, 28, 6), skin); // neck
+    shape(p, roundRect(164, 288, 116, 134, 44), vertical(288, 422, QColor(244, 46, 46), QColor(204, 18, 30)));
+    shape(p, roundRect(168, 402, 108, 22, 10), QColor(186, 14, 28), 4); // hem
+    shape(p, ellipse({222, 293}, 28, 10), QColor(186, 14, 28), 4);      // collar
     shape(p, star({238, 352}, 18, 8.5), starYellow, 3);
 
     const QPointF head(222, 234);
@@ -269,21 +274,21 @@ void drawBoy(QPainter &p)
     }();
     shape(p, hair, QColor(124, 72, 34));
 
-    shape(p, ellipse({204, 244}, 12, 15), skin);                       // ear
+    shape(p, ellipse({204, 244}, 12, 15), skin); // ear
     p.setPen(inkPen(3));
     p.drawArc(QRectF(198, 236, 10, 14), 60 * 16, 220 * 16);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 128, 128, 150));
-    p.drawEllipse(QPointF(250, 258), 12, 8);                              // cheek
+    p.drawEllipse(QPointF(250, 258), 12, 8); // cheek
     p.setPen(inkPen(4));
-    p.drawArc(QRectF(248, 202, 26, 14), 30 * 16, 120 * 16);              // eyebrow
+    p.drawArc(QRectF(248, 202, 26, 14), 30 * 16, 120 * 16); // eyebrow
     QPainterPath smile(QPointF(252, 272));
     smile.quadTo(264, 284, 274, 268);
     p.setBrush(Qt::NoBrush);
     p.drawPath(smile);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawEllipse(QPointF(266, 228), 6, 7);                               // eye
+    p.drawEllipse(QPointF(266, 228), 6, 7); // eye
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(264, 225), 2, 2);
 }
@@ -358,7 +363,7 @@ void drawEye(QPainter &p, QPointF c, qreal r, int look)
 void paintEye(QPainter &p, int look)
 {
     p.fillRect(QRectF(QPointF(), eyeCanvas), screenBlue);
-    drawEye(p, {65, 50}, 47, look);
+    drawEye(p, {65, 49}, 46, look); // sits on the baseline of the 72 pt capitals beside it
 }
 
 // Words in a colour with a darker rim and a deep-blue drop shadow, as large as the box allows.
@@ -384,22 +389,23 @@ void paintWords(QPainter &p, const QRectF &box, const QString &text, const QColo
     if (!sparkle || room < b.height() * 0.3)
         return;
     const qreal r = std::min(room * 0.36, b.height() * 0.3);
-    for (const QPointF at : {QPointF(0.06, -1), QPointF(0.5, -1), QPointF(0.94, -1), QPointF(0.26, 1),
-                             QPointF(0.74, 1)})
-        shape(p, star({b.left() + b.width() * at.x(), b.center().y() + at.y() * (b.height() + room) / 2}, r,
-                      r * 0.48),
+    for (const QPointF at :
+         {QPointF(0.06, -1), QPointF(0.5, -1), QPointF(0.94, -1), QPointF(0.26, 1), QPointF(0.74, 1)})
+        shape(p,
+              star({b.left() + b.width() * at.x(), b.center().y() + at.y() * (b.height() + room) / 2}, r,
+                   r * 0.48),
               starYellow, r * 0.12);
 }
 
 void paintPrinter(QPainter &p)
 {
     p.fillRect(QRectF(QPointF(), printerCanvas), screenBlue);
-    shape(p, roundRect(34, 6, 62, 40, 3), Qt::white, 2.5);                 // paper waiting
-    shape(p, roundRect(10, 34, 110, 52, 12),
-          vertical(34, 86, QColor(242, 244, 252), QColor(176, 184, 208)), 3);
-    shape(p, roundRect(22, 30, 86, 10, 5), QColor(200, 206, 224), 2.5);    // paper feed
-    shape(p, roundRect(22, 64, 86, 8, 4), QColor(60, 56, 90), 2.5);        // output slot
-    shape(p, ellipse({104, 47}, 4.5, 4.5), QColor(60, 230, 90), 2);       // power light
+    shape(p, roundRect(34, 6, 62, 40, 3), Qt::white, 2.5); // paper waiting
+    shape(p, roundRect(10, 34, 110, 52, 12), vertical(34, 86, QColor(242, 244, 252), QColor(176, 184, 208)),
+          3);
+    shape(p, roundRect(22, 30, 86, 10, 5), QColor(200, 206, 224), 2.5); // paper feed
+    shape(p, roundRect(22, 64, 86, 8, 4), QColor(60, 56, 90), 2.5);     // output slot
+    shape(p, ellipse({104, 47}, 4.5, 4.5), QColor(60, 230, 90), 2);     // power light
     shape(p, ellipse({92, 47}, 4.5, 4.5), QColor(255, 190, 40), 2);
     QPainterPath sheet(QPointF(28, 68));
     sheet.lineTo(102, 68);
@@ -426,7 +432,7 @@ void paintGapwiseSample(QPainter &p)
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 4; ++col)
             if (!rows[row][col].isEmpty())
-                p.drawPath(letter(rows[row][col], {columns[col], 32.0 + 50 * row}, 28));
+                p.drawPath(letter(rows[row][col], {columns[col], 33.0 + 47 * row}, 25));
 }
 
 void paintPathloSample(QPainter &p)
@@ -547,6 +553,9 @@ void paintVector(QPainter &painter, const QRectF &box, Picture picture, int fram
 constexpr qint64 cacheKiB = 64 * 1024;
 constexpr qint64 largestCachedKiB = 16 * 1024;
 
+// Images may be painted in worker threads too.
+QMutex cacheMutex;
+
 QCache<QString, QImage> &rasterCache()
 {
     static QCache<QString, QImage> cache(cacheKiB);
@@ -556,8 +565,8 @@ QCache<QString, QImage> &rasterCache()
 bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int frame)
 {
     const QTransform toDevice = painter.deviceTransform();
-    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster
-        || toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster ||
+        toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
         return false;
     const QRectF target = toDevice.mapRect(box);
     const QRect pixels = target.toAlignedRect();
@@ -567,18 +576,25 @@ bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int fram
     // The sub-pixel offset is part of the key so that a blit matches direct drawing.
     const QRectF local = target.translated(-pixels.topLeft());
     const QString key = QStringLiteral("%1/%2/%3,%4,%5,%6")
-                            .arg(int(picture)).arg(frame)
-                            .arg(local.x(), 0, 'f', 3).arg(local.y(), 0, 'f', 3)
-                            .arg(local.width(), 0, 'f', 3).arg(local.height(), 0, 'f', 3);
+                            .arg(int(picture))
+                            .arg(frame)
+                            .arg(local.x(), 0, 'f', 3)
+                            .arg(local.y(), 0, 'f', 3)
+                            .arg(local.width(), 0, 'f', 3)
+                            .arg(local.height(), 0, 'f', 3);
     QImage image;
-    if (const QImage *cached = rasterCache().object(key)) {
-        image = *cached;
-    } else {
+    {
+        const QMutexLocker lock(&cacheMutex);
+        if (const QImage *cached = rasterCache().object(key))
+            image = *cached;
+    }
+    if (image.isNull()) {
         image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
         paintVector(p, local, picture, frame);
         p.end();
+        const QMutexLocker lock(&cacheMutex);
         rasterCache().insert(key, new QImage(image), kib);
     }
     painter.save();

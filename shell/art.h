@@ -28,7 +28,7 @@ enum class Picture {
 
 // Paints the picture stretched into box. frame is used by Picture::Boy only
 // (1..7: 1 a black disc covering everything, 2..6 a shrinking disc uncovering
-// more of the boy, 7 the whole picture).
+// more of the boy, 7 the whole picture; below 1 nothing, above 7 frame 7).
 void paint(QPainter &painter, const QRectF &box, Picture picture, int frame = 0);
 
 // The window icon of every program (several sizes).

@@ -3,8 +3,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 #include <QSoundEffect>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -25,11 +25,11 @@ QUrl EffectSoundPlayer::defaultSoundUrl()
     return QUrl(QStringLiteral("qrc:/tovik/sounds/default.wav"));
 }
 
-// Only the 12-byte RIFF header is read: cheap enough to do on every play, and
-// it catches the usual faults (no file, a folder, an empty or foreign file)
-// before QSoundEffect would fail on them asynchronously. A file shorter than
-// its header claims matters most: QSoundEffect waits for the missing bytes
-// forever and neither plays nor reports an error.
+// Reads only the chunk headers up to the sample data: cheap enough to do on
+// every play. It turns away the usual faults (no file, a folder, an empty or
+// foreign file) before QSoundEffect fails on them, and above all a cut-off
+// file: QSoundEffect waits for the missing bytes forever, never plays, never
+// reports an error, and Qt 6.4 then even blocks in ~QSoundEffect.
 bool EffectSoundPlayer::isWaveFile(const QString &filePath)
 {
     if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
@@ -40,14 +40,33 @@ bool EffectSoundPlayer::isWaveFile(const QString &filePath)
     const QByteArray header = file.read(12);
     if (header.size() != 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
         return false;
-    const qint64 riffSize = qFromLittleEndian<quint32>(header.constData() + 4);
-    return riffSize + 8 <= file.size();
+
+    // The RIFF size itself is not trusted (some writers leave it 0 or -1);
+    // what counts is whether every chunk the decoder reads is all there.
+    constexpr int MaxChunks = 64;
+    bool haveFormat = false;
+    qint64 at = 12;
+    for (int i = 0; i < MaxChunks && file.seek(at); ++i) {
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() != 8)
+            return false;
+        const qint64 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        if (at + 8 + size > file.size())
+            return false;
+        if (chunk.startsWith("fmt "))
+            haveFormat = size >= 16;
+        else if (chunk.startsWith("data"))
+            return haveFormat;
+        at += 8 + size + (size & 1);
+    }
+    return false;
 }
 
 QSoundEffect *EffectSoundPlayer::effectFor(const QUrl &source) const
 {
-    const auto it = std::find_if(m_effects.begin(), m_effects.end(),
-                                 [&source](const QSoundEffect *effect) { return effect->source() == source; });
+    const auto it = std::find_if(m_effects.begin(), m_effects.end(), [&source](const QSoundEffect *effect) {
+        return effect->source() == source;
+    });
     return it == m_effects.end() ? nullptr : *it;
 }
 
@@ -55,7 +74,8 @@ void EffectSoundPlayer::play(const QString &filePath)
 {
     // An absolute path, because a relative file URL would be resolved against
     // nothing in particular.
-    start(isWaveFile(filePath) ? QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath()) : defaultSoundUrl());
+    start(isWaveFile(filePath) ? QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath())
+                               : defaultSoundUrl());
 }
 
 void EffectSoundPlayer::start(const QUrl &source)
@@ -64,7 +84,7 @@ void EffectSoundPlayer::start(const QUrl &source)
 
     // Stopping the chosen effect too makes a repeated sound start over:
     // QSoundEffect::play() on an effect that is already playing does not
-    // restart it. A play still waiting for its sample to load counts as
+    // start it over (Qt 6.4 even leaves it silent). A play still waiting for its sample to load counts as
     // playing, so a slow sound cannot start late over a newer one.
     for (QSoundEffect *other : m_effects) {
         if (other->isPlaying())
@@ -86,11 +106,10 @@ void EffectSoundPlayer::start(const QUrl &source)
 // needed and evicting the least recently played beyond MaxEffects.
 QSoundEffect *EffectSoundPlayer::takeOrCreate(const QUrl &source)
 {
-    auto it = std::find_if(m_effects.begin(), m_effects.end(),
-                           [&source](const QSoundEffect *effect) { return effect->source() == source; });
-    if (it != m_effects.end()) {
+    if (QSoundEffect *kept = effectFor(source)) {
+        const auto it = std::find(m_effects.begin(), m_effects.end(), kept);
         std::rotate(m_effects.begin(), it, it + 1);
-        return m_effects.front();
+        return kept;
     }
 
     auto *effect = new QSoundEffect(this);

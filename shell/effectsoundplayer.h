@@ -38,9 +38,6 @@ public:
     // The built-in sound, embedded in the executable.
     static QUrl defaultSoundUrl();
 
-    // Whether filePath names a readable file with a RIFF/WAVE header.
-    static bool isWaveFile(const QString &filePath);
-
     // The source most recently handed to a QSoundEffect to play; empty
     // before the first play().
     QUrl lastSource() const { return m_lastSource; }
@@ -50,6 +47,10 @@ public:
     QSoundEffect *effectFor(const QUrl &source) const;
 
 private:
+    // Whether filePath names a readable RIFF/WAVE file with a format chunk
+    // and with all of its chunks, up to the sample data, complete.
+    static bool isWaveFile(const QString &filePath);
+
     void start(const QUrl &source);
     QSoundEffect *takeOrCreate(const QUrl &source);
     void onStatusChanged(QSoundEffect *effect);

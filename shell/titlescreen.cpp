@@ -52,6 +52,9 @@ TitleScreen::TitleScreen(const Program &program, const Services &services, QWidg
     m_lblGapwise->setWordWrap(true);
     m_lblGapwise->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(m_lblGapwise, program.identity.titleBox, program.identity.titleFontPoints);
+    // The title's box reaches down into the figure's; the figure stays on top
+    // so that the title's blue background never hides the sky above the boy.
+    m_lblGapwise->lower();
 
     m_cmdEnter = makeButton(QStringLiteral("cmdEnter"), QStringLiteral("Start"), enterTip);
     place(m_cmdEnter, QRect(8520, 3840, 1455, 735), 20.25);

@@ -22,16 +22,31 @@ const QRgb untouched = qRgb(255, 0, 255);
 const QColor screenBlue(0, 0, 255);
 using Test = std::function<bool(QRgb)>;
 
-bool isRed(QRgb c) { return qRed(c) >= 180 && qGreen(c) <= 90 && qBlue(c) <= 90; }
-bool isGreen(QRgb c) { return qGreen(c) >= 150 && qRed(c) <= 110 && qBlue(c) <= 110; }
-bool isWhite(QRgb c) { return qRed(c) >= 230 && qGreen(c) >= 230 && qBlue(c) >= 230; }
-bool isBlack(QRgb c) { return qRed(c) <= 12 && qGreen(c) <= 12 && qBlue(c) <= 12; }
-bool isPupil(QRgb c) { return qRed(c) < 50 && qGreen(c) < 50 && qBlue(c) < 60; }
+bool isRed(QRgb c)
+{
+    return qRed(c) >= 180 && qGreen(c) <= 90 && qBlue(c) <= 90;
+}
+bool isGreen(QRgb c)
+{
+    return qGreen(c) >= 150 && qRed(c) <= 110 && qBlue(c) <= 110;
+}
+bool isWhite(QRgb c)
+{
+    return qRed(c) >= 230 && qGreen(c) >= 230 && qBlue(c) >= 230;
+}
+bool isBlack(QRgb c)
+{
+    return qRed(c) <= 12 && qGreen(c) <= 12 && qBlue(c) <= 12;
+}
+bool isPupil(QRgb c)
+{
+    return qRed(c) < 50 && qGreen(c) < 50 && qBlue(c) < 60;
+}
 
 void keep(const QImage &image, const QString &name)
 {
     const QString dir = qEnvironmentVariable("TOVIK_ART_DIR");
-    if (dir.isEmpty())
+    if (dir.isEmpty() || image.width() < 8 || image.height() < 8)
         return;
     QDir().mkpath(dir);
     QString file = QStringLiteral("%1_%2").arg(QString::fromLatin1(QTest::currentTestFunction()), name);
@@ -162,13 +177,18 @@ void TestArt::everyPictureFillsExactlyItsBox()
         const QImage image = render(picture, size + QSize(2 * margin, 2 * margin), box, frame);
         const auto isUntouched = [](QRgb c) { return c == untouched; };
         QCOMPARE(count(image, isUntouched, box), 0);
-        QCOMPARE(count(image, isUntouched), qint64(image.width()) * image.height() - qint64(size.width()) * size.height());
+        QCOMPARE(count(image, isUntouched),
+                 qint64(image.width()) * image.height() - qint64(size.width()) * size.height());
         QCOMPARE(QColor(image.pixel(box.topLeft())), background);
         QCOMPARE(QColor(image.pixel(box.bottomRight())), background);
         const QRgb plain = background.rgb();
-        const qint64 drawn = count(image, [plain](QRgb c) { return c != plain; }, box);
+        const qint64 drawn = count(
+            image, [plain](QRgb c) { return c != plain; }, box);
         QVERIFY2(drawn > qint64(size.width()) * size.height() / 20,
-                 qPrintable(QStringLiteral("only %1 pixels drawn at %2x%3").arg(drawn).arg(size.width()).arg(size.height())));
+                 qPrintable(QStringLiteral("only %1 pixels drawn at %2x%3")
+                                .arg(drawn)
+                                .arg(size.width())
+                                .arg(size.height())));
     }
 }
 
@@ -179,7 +199,8 @@ void TestArt::tinyOrEmptyBoxesAreSafe()
     const QImage dot = render(picture, QSize(1, 1), QRectF(0, 0, 1, 1), frame);
     QVERIFY(dot.pixel(0, 0) != untouched);
     const double nan = std::nan("");
-    for (const QRectF box : {QRectF(0, 0, 0, 0), QRectF(2, 2, 0, 3), QRectF(2, 2, -3, 3), QRectF(0, 0, nan, 2)}) {
+    for (const QRectF box :
+         {QRectF(0, 0, 0, 0), QRectF(2, 2, 0, 3), QRectF(2, 2, -3, 3), QRectF(0, 0, nan, 2)}) {
         const QImage image = render(picture, QSize(4, 4), box, frame);
         QCOMPARE(count(image, [](QRgb c) { return c != untouched; }), 0);
     }
@@ -351,7 +372,8 @@ void TestArt::wordsFillTheBoxInTheirOwnColour()
         QCOMPARE(count(image, unwanted), 0);
         const auto letters = runs(columnsWith(image, wanted, 0, size.height() - 1));
         QVERIFY(!letters.isEmpty());
-        QVERIFY2(letters.last().second - letters.first().first > size.width() * 8 / 10, "words do not fill the box");
+        QVERIFY2(letters.last().second - letters.first().first > size.width() * 8 / 10,
+                 "words do not fill the box");
         QCOMPARE(count(image, wanted, image.rect().adjusted(1, 1, -1, -1)), count(image, wanted));
     }
 }
@@ -363,7 +385,8 @@ void TestArt::gapwiseSampleLeavesAGapForTheMissingLetter()
     // A _ C D: the widest space follows the first letter; E F _ H: it follows the second.
     const int gapAfter[2] = {0, 1};
     for (int row = 0; row < 2; ++row) {
-        const auto letters = runs(columnsWith(image, isRed, row ? middle : 0, row ? image.height() - 1 : middle));
+        const auto letters =
+            runs(columnsWith(image, isRed, row ? middle : 0, row ? image.height() - 1 : middle));
         QCOMPARE(letters.size(), 3);
         QList<int> gaps;
         for (int i = 1; i < letters.size(); ++i)
@@ -396,7 +419,8 @@ void TestArt::customCursorIsAPointerWithItsHotSpotAtTheTip()
     keep(image.scaled(image.size() * 4), QStringLiteral("x4"));
     const qreal ratio = pixmap.devicePixelRatio();
     const QPoint tip = (QPointF(hot) * ratio).toPoint();
-    QVERIFY(count(image, [](QRgb c) { return qAlpha(c) > 200; }, QRect(tip, QSize(2, 2) * ratio)) > 0);
+    QVERIFY(count(
+                image, [](QRgb c) { return qAlpha(c) > 200; }, QRect(tip, QSize(2, 2) * ratio)) > 0);
     const qint64 opaque = count(image, [](QRgb c) { return qAlpha(c) > 200; });
     const qint64 area = qint64(image.width()) * image.height();
     QVERIFY(opaque > area / 10 && opaque < area / 2);
@@ -409,7 +433,8 @@ void TestArt::windowIconHasSmallAndLargeSizes()
     const QList<QSize> sizes = icon.availableSizes();
     for (const int side : {16, 256}) {
         QVERIFY(sizes.contains(QSize(side, side)));
-        const QImage image = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
         keep(image, QString::number(side));
         QCOMPARE(image.size(), QSize(side, side));
         QVERIFY(count(image, isWhite) > side * side / 8);

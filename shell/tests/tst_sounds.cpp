@@ -25,7 +25,8 @@ using Tovik::EffectSoundPlayer;
 
 namespace {
 
-struct Wave {
+struct Wave
+{
     int format = 0;
     int channels = 0;
     int sampleRate = 0;
@@ -78,8 +79,8 @@ Wave readWave(const QString &path)
             wave.sampleRate = int(le(bytes, body + 4, 4));
             wave.bitsPerSample = int(le(bytes, body + 14, 2));
             const quint32 blockAlign = le(bytes, body + 12, 2);
-            if (blockAlign != quint32(wave.channels * wave.bitsPerSample / 8)
-                || le(bytes, body + 8, 4) != quint32(wave.sampleRate) * blockAlign) {
+            if (blockAlign != quint32(wave.channels * wave.bitsPerSample / 8) ||
+                le(bytes, body + 8, 4) != quint32(wave.sampleRate) * blockAlign) {
                 wave.error = QStringLiteral("inconsistent fmt chunk");
                 return wave;
             }
@@ -102,7 +103,8 @@ double dominantFrequency(const Wave &wave, qsizetype from, qsizetype to)
     const qsizetype n = to - from;
     QList<double> windowed(n);
     for (qsizetype i = 0; i < n; ++i)
-        windowed[i] = wave.samples.at(from + i) * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (n - 1)));
+        windowed[i] =
+            wave.samples.at(from + i) * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (n - 1)));
     double bestFrequency = 0.0;
     double bestPower = -1.0;
     for (double f = 100.0; f <= 2000.0; f += 2.0) {
@@ -150,6 +152,15 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Complete and well-formed, but in a format QSoundEffect cannot decode
+// (MP3 data in a WAV file), so it fails only once Qt has loaded it.
+QByteArray undecodableWave()
+{
+    QByteArray bytes = readAll(soundFile(QStringLiteral("right.wav")));
+    bytes[20] = 0x55;
+    return bytes;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -159,12 +170,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 // Waits for the effect's sample to finish loading (on Qt's loader thread) and
 // reports whether it could be decoded. Some Qt versions fail every effect when
 // there is no audio device; then nothing can be learnt and the test is skipped.
-#define VERIFY_LOADS(effect)                                                                                   \
-    do {                                                                                                       \
-        QTRY_VERIFY((effect)->status() != QSoundEffect::Loading);                                             \
-        if ((effect)->status() == QSoundEffect::Error && QMediaDevices::audioOutputs().isEmpty())             \
-            QSKIP("this Qt fails every sound effect when there is no audio device");                          \
-        QCOMPARE((effect)->status(), QSoundEffect::Ready);                                                    \
+#define VERIFY_LOADS(effect)                                                                                 \
+    do {                                                                                                     \
+        QTRY_VERIFY((effect)->status() != QSoundEffect::Loading);                                            \
+        if ((effect)->status() == QSoundEffect::Error && QMediaDevices::audioOutputs().isEmpty())            \
+            QSKIP("this Qt fails every sound effect when there is no audio device");                         \
+        QCOMPARE((effect)->status(), QSoundEffect::Ready);                                                   \
     } while (false)
 
 } // namespace
@@ -232,7 +243,8 @@ void TestSounds::soundFileIsCleanMonoPcm()
     QCOMPARE(wave.channels, 1);
     QCOMPARE(wave.sampleRate, 44100);
     QCOMPARE(wave.bitsPerSample, 16);
-    QVERIFY2(wave.seconds() > 0.1 && wave.seconds() < maxSeconds, qPrintable(QString::number(wave.seconds())));
+    QVERIFY2(wave.seconds() > 0.1 && wave.seconds() < maxSeconds,
+             qPrintable(QString::number(wave.seconds())));
 
     const qsizetype n = wave.samples.size();
     const double peak = peakOf(wave, 0, n);
@@ -271,9 +283,13 @@ void TestSounds::existingFilePlaysThatFile_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("name");
-    QTest::newRow("right") << "right.wav" << "right.wav";
-    QTest::newRow("wrong") << "wrong.wav" << "wrong.wav";
-    QTest::newRow("non-ASCII name") << "right.wav" << QStringLiteral("richtig \u00fc \u043f\u0440\u0430\u0432\u0438\u043b\u044c\u043d\u043e.wav");
+    QTest::newRow("right") << "right.wav"
+                           << "right.wav";
+    QTest::newRow("wrong") << "wrong.wav"
+                           << "wrong.wav";
+    QTest::newRow("non-ASCII name")
+        << "right.wav"
+        << QStringLiteral("richtig \u00fc \u043f\u0440\u0430\u0432\u0438\u043b\u044c\u043d\u043e.wav");
 }
 
 void TestSounds::existingFilePlaysThatFile()
@@ -302,7 +318,10 @@ void TestSounds::unusableFilePlaysDefaultSound_data()
     QTest::newRow("garbage") << "garbage.wav" << Make::File << QByteArray("this is not a sound at all");
     QTest::newRow("short header") << "short.wav" << Make::File << QByteArray("RIFF\x10\0\0\0WAV", 11);
     QTest::newRow("other RIFF type") << "movie.wav" << Make::File << QByteArray("RIFF\x10\0\0\0AVI LIST", 16);
-    QTest::newRow("truncated") << "truncated.wav" << Make::File << readAll(soundFile(QStringLiteral("right.wav"))).left(1000);
+    const QByteArray right = readAll(soundFile(QStringLiteral("right.wav")));
+    QTest::newRow("cut off in the samples") << "cut1.wav" << Make::File << right.left(1000);
+    QTest::newRow("cut off in the format") << "cut2.wav" << Make::File << right.left(30);
+    QTest::newRow("no format chunk") << "nofmt.wav" << Make::File << right.left(12) + right.mid(36);
     QTest::newRow("folder") << "folder.wav" << Make::Folder << QByteArray();
     QTest::newRow("empty path") << "" << Make::Nothing << QByteArray();
 }
@@ -330,9 +349,8 @@ void TestSounds::unusableFilePlaysDefaultSound()
 
 void TestSounds::undecodableWavePlaysDefaultSound()
 {
-    // Passes the header check, fails in Qt's decoder later.
     const QString path = m_dir->filePath(QStringLiteral("broken.wav"));
-    QVERIFY(writeFile(path, QByteArray("RIFF\xf4\0\0\0WAVE", 12) + QByteArray(240, 'x')));
+    QVERIFY(writeFile(path, undecodableWave()));
 
     EffectSoundPlayer player;
     player.play(path);
@@ -350,7 +368,7 @@ void TestSounds::undecodableWavePlaysDefaultSound()
 void TestSounds::decodeErrorOfACutOffSoundIsIgnored()
 {
     const QString broken = m_dir->filePath(QStringLiteral("broken.wav"));
-    QVERIFY(writeFile(broken, QByteArray("RIFF\xf4\0\0\0WAVE", 12) + QByteArray(240, 'x')));
+    QVERIFY(writeFile(broken, undecodableWave()));
     const QString right = soundFile(QStringLiteral("right.wav"));
 
     EffectSoundPlayer player;
@@ -466,7 +484,7 @@ void TestSounds::rapidPlaysKeepOnlyTheLastSound()
 void TestSounds::destroyingPlayerWithPendingSoundsIsSafe()
 {
     const QString broken = m_dir->filePath(QStringLiteral("broken.wav"));
-    QVERIFY(writeFile(broken, QByteArray("RIFF\xf4\0\0\0WAVE", 12) + QByteArray(240, 'x')));
+    QVERIFY(writeFile(broken, undecodableWave()));
     const QString fresh = copyOf(soundFile(QStringLiteral("wrong.wav")), QStringLiteral("fresh.wav"));
 
     auto player = std::make_unique<EffectSoundPlayer>();

@@ -42,12 +42,14 @@ double smoothRamp(int index, int length)
 // the note starts bright and settles into a soft pure tone.
 void addBell(Signal &out, double start, double frequency, double amplitude, double decay)
 {
-    struct Partial {
+    struct Partial
+    {
         double ratio;
         double level;
         double decayScale;
     };
-    static constexpr Partial partials[] = {{1.0, 1.0, 1.0}, {2.0, 0.30, 0.55}, {3.0, 0.10, 0.35}, {4.2, 0.04, 0.2}};
+    static constexpr Partial partials[] = {
+        {1.0, 1.0, 1.0}, {2.0, 0.30, 0.55}, {3.0, 0.10, 0.35}, {4.2, 0.04, 0.2}};
     const int first = samplesFor(start);
     const int attack = samplesFor(0.004);
     for (int i = 0; first + i < static_cast<int>(out.size()); ++i) {
@@ -56,7 +58,8 @@ void addBell(Signal &out, double start, double frequency, double amplitude, doub
         for (const Partial &p : partials) {
             if (frequency * p.ratio >= SampleRate / 2.0)
                 continue;
-            value += p.level * std::exp(-t / (decay * p.decayScale)) * std::sin(TwoPi * frequency * p.ratio * t);
+            value +=
+                p.level * std::exp(-t / (decay * p.decayScale)) * std::sin(TwoPi * frequency * p.ratio * t);
         }
         out[first + i] += amplitude * smoothRamp(i, attack) * value;
     }
@@ -75,7 +78,8 @@ void addHum(Signal &out, double start, double length, double fromHz, double toHz
         const double progress = static_cast<double>(i) / count;
         const double frequency = fromHz + (toHz - fromHz) * progress;
         phase += TwoPi * frequency / SampleRate;
-        const double envelope = smoothRamp(i, attack) * smoothRamp(count - 1 - i, release) * (1.0 - 0.25 * progress);
+        const double envelope =
+            smoothRamp(i, attack) * smoothRamp(count - 1 - i, release) * (1.0 - 0.25 * progress);
         out[first + i] += amplitude * envelope * (std::sin(phase) + 0.12 * std::sin(2.0 * phase));
     }
 }
@@ -113,7 +117,7 @@ Signal wrongTone()
     Signal s(samplesFor(0.78), 0.0);
     addHum(s, 0.00, 0.30, 262.0, 258.0, 0.8); // "uh"
     addHum(s, 0.30, 0.46, 220.0, 200.0, 0.8); // "oh", sinking a little
-    finish(s, 0.55, 0.01, 0.06);
+    finish(s, 0.45, 0.01, 0.06); // held notes carry more energy than struck ones: keep it quieter
     return s;
 }
 
@@ -142,9 +146,9 @@ std::string waveFile(const Signal &signal)
     putLE(out, 36 + dataBytes, 4);
     out += "WAVE";
     out += "fmt ";
-    putLE(out, 16, 4);             // size of the fmt chunk
-    putLE(out, 1, 2);              // PCM
-    putLE(out, 1, 2);              // mono
+    putLE(out, 16, 4); // size of the fmt chunk
+    putLE(out, 1, 2);  // PCM
+    putLE(out, 1, 2);  // mono
     putLE(out, SampleRate, 4);
     putLE(out, SampleRate * 2, 4); // bytes per second
     putLE(out, 2, 2);              // bytes per frame
@@ -183,7 +187,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const struct {
+    const struct
+    {
         const char *name;
         Signal (*make)();
     } sounds[] = {{"right.wav", rightChime}, {"wrong.wav", wrongTone}, {"default.wav", defaultDing}};
