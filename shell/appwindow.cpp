@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -39,6 +40,10 @@ AppWindow::~AppWindow()
 void AppWindow::start()
 {
     showTitle();
+    // Start at the size the window will have, so that the screen is laid out
+    // once rather than first for a default size.
+    if (QScreen *where = screen())
+        setGeometry(where->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     showMaximized();
 }

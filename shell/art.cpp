@@ -620,10 +620,15 @@ void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
 
 QIcon windowIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(iconPixmap(size));
-    return icon;
+    // Drawn once per run: every window of the program shares it.
+    static std::optional<QIcon> icon;
+    if (!icon) {
+        icon.emplace();
+        for (int size : {16, 24, 32, 48, 64, 128})
+            icon->addPixmap(iconPixmap(size));
+        qAddPostRoutine([] { icon.reset(); });
+    }
+    return *icon;
 }
 
 QCursor customCursor()

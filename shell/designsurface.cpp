@@ -32,12 +32,15 @@ void DesignSurface::place(QWidget *control, const QRect &twips, qreal fontPoints
         p.twips = twips;
         p.fontPoints = fontPoints;
         p.sizing = sizing;
-        apply(p);
+        if (m_laidOut)
+            apply(p);
         return;
     }
     m_index.insert(control, m_placements.size());
     m_placements.append({control, twips, fontPoints, sizing});
-    apply(m_placements.last());
+    // Before the surface has its size, laying out would only be done again.
+    if (m_laidOut)
+        apply(m_placements.last());
 }
 
 void DesignSurface::moveTo(QWidget *control, const QRect &twips)
@@ -47,7 +50,8 @@ void DesignSurface::moveTo(QWidget *control, const QRect &twips)
         return;
     Placement &p = m_placements[*found];
     p.twips = twips;
-    apply(p);
+    if (m_laidOut)
+        apply(p);
 }
 
 QRect DesignSurface::designBox(const QWidget *control) const
@@ -60,7 +64,7 @@ void DesignSurface::setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
     const auto found = m_index.constFind(label);
-    if (found != m_index.constEnd())
+    if (m_laidOut && found != m_index.constEnd())
         apply(m_placements[*found]);
 }
 
@@ -81,6 +85,7 @@ QFont DesignSurface::scaledFont(qreal points) const
 
 void DesignSurface::relayout()
 {
+    m_laidOut = true;
     updateScale();
     for (Placement &p : m_placements)
         apply(p);
@@ -92,6 +97,13 @@ void DesignSurface::resizeEvent(QResizeEvent *event)
     relayout();
 }
 
+void DesignSurface::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_laidOut)
+        relayout();
+}
+
 void DesignSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -101,7 +113,7 @@ void DesignSurface::paintEvent(QPaintEvent *event)
 bool DesignSurface::event(QEvent *event)
 {
     // A label whose text changed asks its parent for a new layout.
-    if (event->type() == QEvent::LayoutRequest) {
+    if (event->type() == QEvent::LayoutRequest && m_laidOut) {
         for (Placement &p : m_placements) {
             if (p.sizing != Sizing::Box)
                 apply(p);

@@ -46,11 +46,13 @@ public:
     qreal pixelsForPoints(qreal points) const { return points * 20.0 * m_scale; }
     QFont scaledFont(qreal points) const;
 
-    // Lays every control out again for the current size.
+    // Lays every control out again for the current size. Until the surface is
+    // first shown or resized, placing a control only records its box.
     void relayout();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -68,6 +70,7 @@ private:
     QList<Placement> m_placements;
     QHash<const QWidget *, qsizetype> m_index;
     qreal m_scale = 1.0 / 15.0;
+    bool m_laidOut = false;
     QPointF m_origin;
 };
 

@@ -103,6 +103,7 @@ void TestDesignSurface::fittedLabelFollowsItsText()
     auto *label = new QLabel(QStringLiteral("Level  1"), &surface);
     surface.place(label, QRect(120, 120, 2625, 840), 36, DesignSurface::Sizing::Fit);
     surface.resize(1188, 860);
+    surface.show();
     const QRect before = label->geometry();
     surface.setCaption(label, QStringLiteral("Level  1 and a much longer caption"));
     QCOMPARE(label->geometry().topLeft(), before.topLeft());
@@ -115,6 +116,7 @@ void TestDesignSurface::centredLabelKeepsItsAxis()
     auto *label = new QLabel(&surface);
     surface.place(label, QRect(4215, 240, 4485, 435), 18, DesignSurface::Sizing::FitCentred);
     surface.resize(1188, 860);
+    surface.show();
     const int axis = surface.toPixels(QRect(4215, 240, 4485, 435)).center().x();
     for (const char *text : {"a", "all the ''A'' or ''a'' letters.", "the words which are REAL."}) {
         surface.setCaption(label, QString::fromLatin1(text));
