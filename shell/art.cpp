@@ -620,11 +620,12 @@ void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
 
 QIcon windowIcon()
 {
-    // Drawn once per run: every window of the program shares it.
+    // Drawn once per run: every window of the program shares it. The window
+    // system copies every size into each new window, so the set stays small.
     static std::optional<QIcon> icon;
     if (!icon) {
         icon.emplace();
-        for (int size : {16, 24, 32, 48, 64, 128})
+        for (int size : {16, 24, 32, 48, 64})
             icon->addPixmap(iconPixmap(size));
         qAddPostRoutine([] { icon.reset(); });
     }

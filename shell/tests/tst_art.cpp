@@ -431,7 +431,7 @@ void TestArt::windowIconHasSmallAndLargeSizes()
 {
     const QIcon icon = Tovik::Art::windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int side : {16, 128}) {
+    for (const int side : {16, 64}) {
         QVERIFY(sizes.contains(QSize(side, side)));
         const QImage image =
             icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
