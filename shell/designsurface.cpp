@@ -10,8 +10,7 @@
 
 namespace Tovik {
 
-DesignSurface::DesignSurface(QWidget *parent)
-    : QWidget(parent)
+DesignSurface::DesignSurface(QWidget *parent) : QWidget(parent)
 {
     ensureFonts();
     setAutoFillBackground(false);

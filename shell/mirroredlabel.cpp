@@ -5,8 +5,7 @@
 
 namespace Tovik {
 
-MirroredLabel::MirroredLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+MirroredLabel::MirroredLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
 }
@@ -18,7 +17,8 @@ void MirroredLabel::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
 
     // Each character is flipped about its own middle, so a mirrored word keeps
     // its reading order and every glyph stays where the unflipped one stands.

@@ -8,9 +8,7 @@
 namespace Tovik {
 
 PictureBox::PictureBox(Art::Picture picture, int frame, const QString &accessibleName, QWidget *parent)
-    : QWidget(parent)
-    , m_picture(picture)
-    , m_frame(frame)
+    : QWidget(parent), m_picture(picture), m_frame(frame)
 {
     setAccessibleName(accessibleName);
     setAttribute(Qt::WA_OpaquePaintEvent, false);

@@ -6,9 +6,9 @@
 #include "recordingsound.h"
 #include "titlescreen.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
-#include <QEventLoop>
 #include <QTimer>
 
 using namespace Tovik;
@@ -55,8 +55,7 @@ private:
         QTimer::singleShot(0, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    template<typename T>
-    static T *current(const Run &run)
+    template <typename T> static T *current(const Run &run)
     {
         return qobject_cast<T *>(run.window->currentScreen());
     }
@@ -78,11 +77,16 @@ void TestProgramFlow::windowOpensMaximisedWithCaption_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("gapwise") << "gapwise" << "Tovik KVR   -   Gapwise?";
-    QTest::newRow("pathlo") << "pathlo" << "Tovik KVR   -   Pathlo?";
-    QTest::newRow("spotrel") << "spotrel" << "Tovik KVR   -   Spotrel?";
-    QTest::newRow("mirrix") << "mirrix" << "Tovik KVR   -   Mirrix?";
-    QTest::newRow("truvex") << "truvex" << "Tovik KVR   -   Truvex?";
+    QTest::newRow("gapwise") << "gapwise"
+                             << "Tovik KVR   -   Gapwise?";
+    QTest::newRow("pathlo") << "pathlo"
+                            << "Tovik KVR   -   Pathlo?";
+    QTest::newRow("spotrel") << "spotrel"
+                             << "Tovik KVR   -   Spotrel?";
+    QTest::newRow("mirrix") << "mirrix"
+                            << "Tovik KVR   -   Mirrix?";
+    QTest::newRow("truvex") << "truvex"
+                            << "Tovik KVR   -   Truvex?";
 }
 
 void TestProgramFlow::windowOpensMaximisedWithCaption()
@@ -111,7 +115,8 @@ void TestProgramFlow::startShowsFirstExerciseAndDestroysTitle()
     QVERIFY(exercise->isVisible());
     QCOMPARE(qobject_cast<QLabel *>(child(exercise, "lblLevel"))->text(), QStringLiteral("Level  1"));
     QCOMPARE(qobject_cast<QLabel *>(child(exercise, "lblExercise"))->text(), QStringLiteral("Exercise  1"));
-    QCOMPARE(exercise->objectName(), QStringLiteral("frm%1%2").arg(name.left(1).toUpper(), name.mid(1)) + QLatin1Char('1'));
+    QCOMPARE(exercise->objectName(),
+             QStringLiteral("frm%1%2").arg(name.left(1).toUpper(), name.mid(1)) + QLatin1Char('1'));
     QCOMPARE(exercise->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(run->window->windowTitle(), programNamed(name).identity.caption);
 }

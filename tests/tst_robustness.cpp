@@ -66,8 +66,8 @@ void TestRobustness::randomInputKeepsAValidState()
 
     QRandomGenerator random(20261212u + qHash(name));
     const QSize sizes[] = {{1, 1}, {120, 90}, {800, 600}, {1366, 768}, {1920, 1080}, {3840, 2160}};
-    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Space, Qt::Key_A, Qt::Key_Escape,
-                            Qt::Key_Backspace, Qt::Key_Left, Qt::Key_F1, Qt::Key_Z};
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Tab,  Qt::Key_Space, Qt::Key_A,
+                            Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_F1,    Qt::Key_Z};
     int restarts = 0;
     for (int step = 0; step < 3000; ++step) {
         if (!window->currentScreen()) {
@@ -111,7 +111,8 @@ void TestRobustness::randomInputKeepsAValidState()
             continue;
         // Exactly one screen on display; a left one may only wait for deletion.
         int shown = 0;
-        for (ProgramScreen *any : window->findChildren<ProgramScreen *>(QString(), Qt::FindDirectChildrenOnly))
+        for (ProgramScreen *any :
+             window->findChildren<ProgramScreen *>(QString(), Qt::FindDirectChildrenOnly))
             shown += any->isVisible();
         QCOMPARE(shown, 1);
         if (auto *exercise = qobject_cast<ExerciseScreen *>(screen))

@@ -135,7 +135,8 @@ void TestTitleScreens::animationRevealsFramesAndMovesTheEye()
         QVERIFY(shown(s, "lblT"));
         QVERIFY(!shown(s, "cmdEnter"));
         QVERIFY(!shown(s, "lblGapwise"));
-        QCOMPARE(child(s, QStringLiteral("imgBoy(%1)").arg(tick))->toolTip(), QStringLiteral("Enter the Exercise"));
+        QCOMPARE(child(s, QStringLiteral("imgBoy(%1)").arg(tick))->toolTip(),
+                 QStringLiteral("Enter the Exercise"));
     }
     QVERIFY(s->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
 }
@@ -145,20 +146,27 @@ void TestTitleScreens::endStateShowsTitleSampleAndButtons_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QList<SamplePart>>("sample");
-    QTest::newRow("gapwise") << "gapwise" << "Gapwise ?" << QList<SamplePart>{};
-    QTest::newRow("pathlo") << "pathlo" << "Pathlo?" << QList<SamplePart>{};
-    QTest::newRow("spotrel") << "spotrel" << "Spotrel?"
-                             << QList<SamplePart>{{"A", red},   {"c", white},        {"a", red},   {"t", white},
-                                                  {"a", red},   {"te", white},       {"a", red},   {"bowl  of", white},
-                                                  {"tun", white}, {"a", red},        {".", white}};
-    QTest::newRow("mirrix") << "mirrix" << "Mirrix?"
-                            << QList<SamplePart>{{"The", white}, {"d", red, true}, {"og", white},
-                                                 {"r", red, true}, {"an", white},  {"after", white},
-                                                 {"th", white},  {"e", red, true}, {"ca", white},
-                                                 {"t", red},     {".", white}};
-    QTest::newRow("truvex") << "truvex" << "Truvex?"
-                            << QList<SamplePart>{{"The", red},  {"owj", white},   {"owl", red},         {"who", red},
-                                                 {"saidd", white}, {"said", red}, {"\"who\".", red}};
+    QTest::newRow("gapwise") << "gapwise"
+                             << "Gapwise ?" << QList<SamplePart>{};
+    QTest::newRow("pathlo") << "pathlo"
+                            << "Pathlo?" << QList<SamplePart>{};
+    QTest::newRow("spotrel") << "spotrel"
+                             << "Spotrel?"
+                             << QList<SamplePart>{{"A", red},   {"c", white},        {"a", red},
+                                                  {"t", white}, {"a", red},          {"te", white},
+                                                  {"a", red},   {"bowl  of", white}, {"tun", white},
+                                                  {"a", red},   {".", white}};
+    QTest::newRow("mirrix") << "mirrix"
+                            << "Mirrix?"
+                            << QList<SamplePart>{{"The", white},   {"d", red, true}, {"og", white},
+                                                 {"r", red, true}, {"an", white},    {"after", white},
+                                                 {"th", white},    {"e", red, true}, {"ca", white},
+                                                 {"t", red},       {".", white}};
+    QTest::newRow("truvex") << "truvex"
+                            << "Truvex?"
+                            << QList<SamplePart>{{"The", red},     {"owj", white},   {"owl", red},
+                                                 {"who", red},     {"saidd", white}, {"said", red},
+                                                 {"\"who\".", red}};
 }
 
 void TestTitleScreens::endStateShowsTitleSampleAndButtons()

@@ -21,8 +21,8 @@ class ProbeScreen : public ExerciseScreen
 {
 public:
     ProbeScreen(const FrameConfig &config, const Services &services)
-        : ExerciseScreen(ProgramIdentity{QStringLiteral("probe"), QStringLiteral("Probe"), QStringLiteral("Probe"),
-                                         QRect(600, 480, 6615, 1860), 39.75},
+        : ExerciseScreen(ProgramIdentity{QStringLiteral("probe"), QStringLiteral("Probe"),
+                                         QStringLiteral("Probe"), QRect(600, 480, 6615, 1860), 39.75},
                          config, services)
     {
         m_material = new QLabel(this);
@@ -39,7 +39,8 @@ public:
     void GetNextExer(qint16 &level, qint16 &exercise) override
     {
         showPositionCaptions(level, exercise);
-        setInstructions(QStringLiteral("Use the probe"), QStringLiteral("on position %1.%2").arg(level).arg(exercise));
+        setInstructions(QStringLiteral("Use the probe"),
+                        QStringLiteral("on position %1.%2").arg(level).arg(exercise));
         setCaption(m_material, QStringLiteral("material %1.%2").arg(level).arg(exercise));
         m_material->show();
     }
@@ -81,8 +82,7 @@ private Q_SLOTS:
 
 private:
     ProbeScreen *makeScreen(int feedbackTicks = 6);
-    template<typename T = QWidget>
-    T *child(const char *name)
+    template <typename T = QWidget> T *child(const char *name)
     {
         T *found = m_screen->findChild<T *>(QString::fromLatin1(name));
         if (!found)
@@ -156,7 +156,8 @@ void TestExerciseFrame::frameColoursAndTexts()
     QCOMPARE(instruction->text(), QStringLiteral("Use the probe"));
     QCOMPARE(child<QLabel>("lblInstruction(1)")->text(), QStringLiteral("on position 0.0"));
     // Both instruction lines are centred on one vertical axis.
-    QVERIFY(qAbs(instruction->geometry().center().x() - child("lblInstruction(1)")->geometry().center().x()) <= 1);
+    QVERIFY(qAbs(instruction->geometry().center().x() -
+                 child("lblInstruction(1)")->geometry().center().x()) <= 1);
     for (const char *name : {"tbPrev", "tbNext"}) {
         auto *field = child<QLineEdit>(name);
         QVERIFY(field->isReadOnly());
@@ -185,10 +186,14 @@ void TestExerciseFrame::nextAndPrevByClickAndEnter_data()
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("exercise");
-    QTest::newRow("click Next") << "tbNext" << false << "Level  1" << "Exercise  2";
-    QTest::newRow("Enter on Next") << "tbNext" << true << "Level  1" << "Exercise  2";
-    QTest::newRow("click Prev wraps to level 5") << "tbPrev" << false << "Level  5" << "Exercise  1";
-    QTest::newRow("Enter on Prev wraps to level 5") << "tbPrev" << true << "Level  5" << "Exercise  1";
+    QTest::newRow("click Next") << "tbNext" << false << "Level  1"
+                                << "Exercise  2";
+    QTest::newRow("Enter on Next") << "tbNext" << true << "Level  1"
+                                   << "Exercise  2";
+    QTest::newRow("click Prev wraps to level 5") << "tbPrev" << false << "Level  5"
+                                                 << "Exercise  1";
+    QTest::newRow("Enter on Prev wraps to level 5") << "tbPrev" << true << "Level  5"
+                                                    << "Exercise  1";
 }
 
 void TestExerciseFrame::nextAndPrevByClickAndEnter()
@@ -208,7 +213,8 @@ void TestExerciseFrame::nextAndPrevByClickAndEnter()
     QCOMPARE(m_screen->initializeCalls, before + 1);
     // The field stays a button: its text never changes, nothing is selected.
     QVERIFY(!control->hasSelectedText());
-    QCOMPARE(control->text(), field == QLatin1String("tbNext") ? QStringLiteral("Next  >") : QStringLiteral("<  Prev"));
+    QCOMPARE(control->text(),
+             field == QLatin1String("tbNext") ? QStringLiteral("Next  >") : QStringLiteral("<  Prev"));
 }
 
 void TestExerciseFrame::otherKeysOnlyStopTheTimers()
@@ -219,7 +225,8 @@ void TestExerciseFrame::otherKeysOnlyStopTheTimers()
     child<QTimer>("Timer1")->start();
     auto *next = child<QLineEdit>("tbNext");
     next->setFocus();
-    for (int key : {int(Qt::Key_A), int(Qt::Key_Space), int(Qt::Key_Backspace), int(Qt::Key_Delete), int(Qt::Key_Escape)})
+    for (int key : {int(Qt::Key_A), int(Qt::Key_Space), int(Qt::Key_Backspace), int(Qt::Key_Delete),
+                    int(Qt::Key_Escape)})
         QTest::keyClick(next, Qt::Key(key));
     QTest::keyClicks(next, QStringLiteral("hello"));
     QVERIFY(!child<QTimer>("Timer1")->isActive());

@@ -52,7 +52,8 @@ void TestRules::nextVisitsEveryPositionOnceAndComesBack()
     qint16 level = 0, exercise = 0;
     QSet<int> seen;
     for (int step = 0; step < count; ++step) {
-        QVERIFY2(positions.contains(level, exercise), qPrintable(QStringLiteral("%1/%2").arg(level).arg(exercise)));
+        QVERIFY2(positions.contains(level, exercise),
+                 qPrintable(QStringLiteral("%1/%2").arg(level).arg(exercise)));
         QVERIFY(!seen.contains(level * 10 + exercise));
         seen.insert(level * 10 + exercise);
         positions.next(level, exercise);
@@ -202,8 +203,8 @@ void TestRules::appPathHasOneTrailingSeparator_data()
     QTest::newRow("windows folder") << "C:/Program Files/Tovik" << backslash << "C:\\Program Files\\Tovik\\";
     QTest::newRow("windows drive root") << "C:/" << backslash << "C:\\";
     QTest::newRow("windows drive root, native") << "D:\\" << backslash << "D:\\";
-    QTest::newRow("non-ASCII folder") << QString::fromUtf8("/home/jürgen/Übungen") << slash
-                                      << QString::fromUtf8("/home/jürgen/Übungen/");
+    QTest::newRow("non-ASCII folder")
+        << QString::fromUtf8("/home/jürgen/Übungen") << slash << QString::fromUtf8("/home/jürgen/Übungen/");
 }
 
 void TestRules::appPathHasOneTrailingSeparator()
