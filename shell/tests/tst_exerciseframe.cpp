@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -363,6 +364,10 @@ void TestExerciseFrame::missingSoundFilesStillGivePictureAndDefaultSound()
     QVERIFY(screen.findChild<QWidget *>(QStringLiteral("imgRight"))->isVisibleTo(&screen));
     QCOMPARE(player.lastSource(), EffectSoundPlayer::defaultSoundUrl());
     QCOMPARE(screen.exerctr, qint16(1));
+    // Let Qt's loader finish with the sound before the player goes.
+    QSoundEffect *effect = player.effectFor(EffectSoundPlayer::defaultSoundUrl());
+    QVERIFY(effect);
+    QTRY_VERIFY(effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null);
 }
 
 void TestExerciseFrame::everyControlHasAnAccessibleName()
