@@ -25,7 +25,7 @@ void drawSky(QPainter &p)
         qreal x, y, r;
     };
     for (const Twinkle &s :
-         {Twinkle{300, 64, 17}, Twinkle{205, 40, 10}, Twinkle{560, 245, 14}, Twinkle{62, 262, 11},
+         {Twinkle{300, 64, 17}, Twinkle{205, 40, 10}, Twinkle{528, 262, 13}, Twinkle{62, 262, 11},
           Twinkle{520, 400, 9}, Twinkle{44, 440, 8}, Twinkle{395, 26, 9}, Twinkle{575, 36, 8}})
         shape(p, star({s.x, s.y}, s.r, s.r * 0.48), starYellow, std::max<qreal>(2, s.r / 5));
     p.setPen(Qt::NoPen);
