@@ -118,6 +118,10 @@ void TestTitleScreens::beforeTheFirstTick()
     QVERIFY(t->geometry().right() <= child(s, "imgEyeC")->geometry().left() + 2);
     QVERIFY(child(s, "imgEyeC")->geometry().right() <= child(s, "lblOVIK")->geometry().left() + 2);
     QCOMPARE(s->palette().color(QPalette::Window), blue);
+    // The program's own pointer on the screen and on everything clickable.
+    QCOMPARE(s->cursor().shape(), Qt::BitmapCursor);
+    for (const char *clickable : {"imgBoy(1)", "imgBoy(7)", "cmdEnter", "cmdExit", "imgPrt"})
+        QCOMPARE(child(s, QString::fromLatin1(clickable))->cursor().shape(), Qt::BitmapCursor);
 }
 
 void TestTitleScreens::animationRevealsFramesAndMovesTheEye()

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void clicksDuringFeedbackAreIgnored();
     void missingSoundFilesStillGivePictureAndDefaultSound();
     void everyControlHasAnAccessibleName();
+    void clickableControlsShowTheProgramsPointer();
 
 private:
     ProbeScreen *makeScreen(int feedbackTicks = 6);
@@ -378,6 +379,15 @@ void TestExerciseFrame::everyControlHasAnAccessibleName()
         if (control->objectName() == QLatin1String("material"))
             continue;
         QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
+    }
+}
+
+void TestExerciseFrame::clickableControlsShowTheProgramsPointer()
+{
+    QCOMPARE(m_screen->cursor().shape(), Qt::BitmapCursor);
+    for (const char *name : {"imgIcon", "tbPrev", "tbNext", "cmdExit", "imgPrt"}) {
+        QCOMPARE(child(name)->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY(!child(name)->cursor().pixmap().isNull());
     }
 }
 
