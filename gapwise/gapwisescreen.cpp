@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gapwisescreen.h"
 
+#include "answerentry.h"
 #include "feedback.h"
+#include "gappicture.h"
+#include "gapwiseanswer.h"
+#include "gapwisecontent.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace Tovik;
 
@@ -10,6 +17,29 @@ namespace Gapwise {
 GapwiseScreen::GapwiseScreen(const Services &services, QWidget *parent)
     : ExerciseScreen(programIdentity(ProgramId::Gapwise), frameConfig(), services, parent)
 {
+    for (qint16 level = 0; level < levelCount; ++level) {
+        for (qint16 exercise = 0; exercise < exercisesPerLevel; ++exercise) {
+            auto *picture = new GapPicture(level, exercise, this);
+            place(picture, pictureBox(level));
+            picture->hide();
+            m_imgEx[level][exercise] = picture;
+        }
+    }
+
+    m_tbEntry = new AnswerEntry(this);
+    m_tbEntry->setObjectName(QStringLiteral("tbEntry"));
+    useCustomPointer(m_tbEntry);
+    place(m_tbEntry, QRect(3120, 6960, 6720, 480), 20.25);
+
+    m_cmdEnter =
+        makeButton(QStringLiteral("cmdEnter"), QStringLiteral("Enter"), QStringLiteral("Process Entry"));
+    place(m_cmdEnter, QRect(5760, 7680, 1455, 735), 20.25);
+    m_tbEntry->setEnterButton(m_cmdEnter);
+    connect(m_tbEntry, &AnswerEntry::submitted, this, &GapwiseScreen::submitAnswer);
+
+    // The answer controls come first; the frame's own follow.
+    setTabOrder(m_tbEntry, m_cmdEnter);
+    setTabOrder(m_cmdEnter, m_tbPrev);
 }
 
 FrameConfig GapwiseScreen::frameConfig()
@@ -17,12 +47,77 @@ FrameConfig GapwiseScreen::frameConfig()
     FrameConfig config;
     config.positions = PositionSet({5, 5, 5, 5, 5});
     config.feedbackTicks = standardFeedbackTicks;
+    config.instructionBox[0] = QRect(3360, 0, 5985, 435);
+    config.instructionBox[1] = QRect(3240, 480, 6360, 435);
     return config;
+}
+
+void GapwiseScreen::InitializeScreen()
+{
+    ExerciseScreen::InitializeScreen();
+    m_tbEntry->setAnswerInputEnabled(true);
+    for (counter = 0; counter <= 4; ++counter) {
+        for (auto &level : m_imgEx)
+            level.at(counter)->hide();
+    }
 }
 
 void GapwiseScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
 {
+    if (!isPosition(levelctr, exerctr))
+        return;
     showPositionCaptions(levelctr, exerctr);
+    setInstructions(levelctr == passageLevel ? QStringLiteral("Type the missing WORDS in")
+                                             : QStringLiteral("Type the missing CHARACTERS in"),
+                    QStringLiteral("the gray box below and click ENTER."));
+    m_imgEx[levelctr][exerctr]->show();
+    m_txtValue->setText(expectedAnswer(levelctr, exerctr));
+    m_tbEntry->setTypedCase(typedCaseAt(levelctr));
+}
+
+void GapwiseScreen::chooseInputControl()
+{
+    m_tbEntry->startTyping();
+}
+
+void GapwiseScreen::stopAnswerInput()
+{
+    m_tbEntry->setAnswerInputEnabled(false);
+}
+
+void GapwiseScreen::showEvent(QShowEvent *event)
+{
+    ExerciseScreen::showEvent(event);
+    // On first display the first control of the tab order takes the keyboard,
+    // as it would in a window of its own.
+    if (!m_shown) {
+        m_shown = true;
+        if (m_tbEntry->isEnabled())
+            m_tbEntry->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void GapwiseScreen::submitAnswer(QWidget *source)
+{
+    // Feedback runs: the answer was given and the box is closed.
+    if (!m_tbEntry->isEnabled())
+        return;
+    setBusy(source);
+    const QString shown = normaliseAnswer(m_tbEntry->text(), levelctr);
+    if (shown != m_tbEntry->text())
+        m_tbEntry->setText(shown);
+    if (isRightAnswer(m_tbEntry->text(), m_txtValue->text())) {
+        m_tbEntry->setEnabled(false);
+        m_tbPrev->setEnabled(false);
+        m_tbNext->setEnabled(false);
+        m_cmdEnter->setEnabled(false);
+        m_cmdExit->setEnabled(false);
+        rightAnswer();
+    } else {
+        wrongAnswer();
+        m_tbEntry->askAgain();
+    }
+    setIdle(source);
 }
 
 } // namespace Gapwise

@@ -3,9 +3,18 @@
 
 #include "exercisescreen.h"
 
+#include <array>
+
+namespace Tovik {
+class AnswerEntry;
+}
+
 namespace Gapwise {
 
-// The exercise screen of gapwise.
+class GapPicture;
+
+// The exercise screen of gapwise: one picture per exercise, the grey box the
+// missing items are typed into and its Enter button.
 class GapwiseScreen : public Tovik::ExerciseScreen
 {
     Q_OBJECT
@@ -14,8 +23,22 @@ public:
 
     static Tovik::FrameConfig frameConfig();
 
+    // Judges the text of the box; source is the control that submitted it
+    // (the box for the Enter key, the Enter button for a click).
+    void submitAnswer(QWidget *source);
+
 protected:
+    void InitializeScreen() override;
     void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
+    void chooseInputControl() override;
+    void stopAnswerInput() override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Tovik::AnswerEntry *m_tbEntry = nullptr;
+    QPushButton *m_cmdEnter = nullptr;
+    std::array<std::array<GapPicture *, 5>, 5> m_imgEx{};
+    bool m_shown = false;
 };
 
 } // namespace Gapwise

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gappicture.h"
+
+#include "gapwisecontent.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <limits>
+
+namespace Gapwise {
+
+namespace {
+
+constexpr QSize sizes[levelCount] = {{285, 170}, {285, 240}, {285, 300}, {285, 370}, {470, 400}};
+constexpr QRect boxes[levelCount] = {QRect(4440, 2520, 4275, 2550), QRect(4440, 2040, 4275, 3600),
+                                     QRect(4440, 1560, 4275, 4500), QRect(4440, 1080, 4275, 5550),
+                                     QRect(3240, 960, 6450, 5760)};
+
+// Capitals and digits: one cell per character, wide enough for a bold W with
+// room to spare. The fewer the rows, the larger the characters; a row of 9
+// still fits on level 3.
+struct CharacterSize
+{
+    int pixels;
+    qreal cellWidth;
+};
+constexpr CharacterSize characterSizes[passageLevel] = {{30, 34}, {28, 33}, {26, 31}, {26, 31}};
+// The passages: about five lines each.
+constexpr int passagePixels = 27;
+constexpr qreal passageMargin = 14;
+
+QFont pictureFont(int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    // Unhinted outlines scale evenly, so the layout holds at every size.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// The band of the upper half that holds the items. Moved down by half the
+// picture's height it lies wholly below the rule, in the same place in the
+// lower half.
+qreal bandTop()
+{
+    return ruleThickness / 2;
+}
+
+qreal bandHeight(const QSizeF &size)
+{
+    return size.height() / 2 - ruleThickness;
+}
+
+void layOutCharacters(PictureLayout &layout, const QList<QList<PictureItem>> &rows, qreal cellWidth)
+{
+    const QFontMetricsF metrics(layout.font);
+    const qreal slot = bandHeight(layout.size) / qMax<qsizetype>(1, rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QList<PictureItem> &row = rows.at(r);
+        const qreal left = (layout.size.width() - cellWidth * row.size()) / 2;
+        const qreal top = bandTop() + slot * r;
+        const qreal baseline = top + (slot + metrics.capHeight()) / 2;
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const QRectF cell(left + cellWidth * i, top, cellWidth, slot);
+            const qreal advance = metrics.horizontalAdvance(row.at(i).text);
+            layout.cells.append({row.at(i).text, cell, QPointF(cell.center().x() - advance / 2, baseline),
+                                 row.at(i).missing});
+        }
+    }
+}
+
+// Where the lines of a justified passage begin (the last entry is the word
+// count). Rather than filling each line in turn, which can leave one line
+// full and the next stretched wide, the breaks are chosen so that the spare
+// room is spread evenly over the lines; a last line of one short word is
+// avoided too.
+QList<qsizetype> breakLines(const QList<qreal> &advances, qreal space, qreal width)
+{
+    const qsizetype n = advances.size();
+    constexpr qreal unreachable = std::numeric_limits<qreal>::max();
+    // best[i]: least cost of setting words i.. ; next[i]: where the line
+    // beginning at word i ends.
+    QList<qreal> best(n + 1, unreachable);
+    QList<qsizetype> next(n + 1, n);
+    best[n] = 0;
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        qreal used = -space;
+        for (qsizetype j = i; j < n; ++j) {
+            used += space + advances.at(j);
+            if (used > width && j > i)
+                break;
+            const qreal slack = qMax<qreal>(0, width - used);
+            const bool last = j == n - 1;
+            const qreal shortLast = qMax<qreal>(0, width / 3 - used);
+            const qreal cost = (last ? 4 * shortLast * shortLast : slack * slack) + width * width / 4;
+            if (best.at(j + 1) != unreachable && cost + best.at(j + 1) < best.at(i)) {
+                best[i] = cost + best.at(j + 1);
+                next[i] = j + 1;
+            }
+        }
+    }
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i < n; i = next.at(i))
+        starts.append(i);
+    starts.append(n);
+    return starts;
+}
+
+void layOutPassage(PictureLayout &layout, const QList<PictureItem> &words)
+{
+    const QFontMetricsF metrics(layout.font);
+    const qreal width = layout.size.width() - 2 * passageMargin;
+    const qreal space = metrics.horizontalAdvance(u' ');
+    QList<qreal> advances;
+    for (const PictureItem &word : words)
+        advances.append(metrics.horizontalAdvance(word.text));
+
+    const QList<qsizetype> lineStarts = breakLines(advances, space, width);
+    const qsizetype lines = lineStarts.size() - 1;
+    const qreal lineHeight = metrics.lineSpacing();
+    const qreal top = bandTop() + (bandHeight(layout.size) - lineHeight * lines) / 2;
+    const qreal ascent = (lineHeight - metrics.height()) / 2 + metrics.ascent();
+    for (qsizetype line = 0; line < lines; ++line) {
+        const qsizetype first = lineStarts.at(line);
+        const qsizetype end = lineStarts.at(line + 1);
+        qreal inked = 0;
+        for (qsizetype i = first; i < end; ++i)
+            inked += advances.at(i);
+        // Every line but the last runs from margin to margin.
+        const bool last = line == lines - 1;
+        const qreal gap = last || end - first < 2 ? space : (width - inked) / qreal(end - first - 1);
+        qreal x = passageMargin;
+        const qreal y = top + lineHeight * line;
+        for (qsizetype i = first; i < end; ++i) {
+            layout.cells.append({words.at(i).text, QRectF(x, y, advances.at(i), lineHeight),
+                                 QPointF(x, y + ascent), words.at(i).missing});
+            x += advances.at(i) + gap;
+        }
+    }
+}
+
+// The digit zero carries a short stroke across its middle, so that it cannot
+// be taken for the capital O that stands beside it in some rows.
+void drawZeroStroke(QPainter &painter, const PictureCell &cell, const QFont &font)
+{
+    QPainterPath glyph;
+    glyph.addText(cell.origin, font, cell.text);
+    const QRectF ink = glyph.boundingRect();
+    QPen pen(Qt::black, ink.width() * 0.16, Qt::SolidLine, Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(ink.left() + ink.width() * 0.34, ink.bottom() - ink.height() * 0.3),
+                     QPointF(ink.right() - ink.width() * 0.34, ink.top() + ink.height() * 0.3));
+}
+
+} // namespace
+
+QSize pictureSize(qint16 level)
+{
+    return level >= 0 && level < levelCount ? sizes[level] : QSize();
+}
+
+QRect pictureBox(qint16 level)
+{
+    return level >= 0 && level < levelCount ? boxes[level] : QRect();
+}
+
+PictureLayout pictureLayout(qint16 level, qint16 exercise)
+{
+    PictureLayout layout;
+    if (!isPosition(level, exercise))
+        return layout;
+    layout.size = pictureSize(level);
+    layout.lowerOffset = layout.size.height() / 2;
+    layout.rule = QRectF(0, (layout.size.height() - ruleThickness) / 2, layout.size.width(), ruleThickness);
+    const QList<QList<PictureItem>> items = pictureItems(level, exercise);
+    if (level == passageLevel) {
+        layout.font = pictureFont(passagePixels);
+        layOutPassage(layout, items.value(0));
+    } else {
+        const CharacterSize &size = characterSizes[level];
+        layout.font = pictureFont(size.pixels);
+        layOutCharacters(layout, items, size.cellWidth);
+    }
+    return layout;
+}
+
+void paintPicture(QPainter &painter, const QRectF &target, const PictureLayout &layout)
+{
+    if (layout.size.isEmpty() || target.isEmpty())
+        return;
+    painter.save();
+    painter.fillRect(target, Qt::white);
+
+    QTransform toTarget;
+    toTarget.translate(target.left(), target.top());
+    toTarget.scale(target.width() / layout.size.width(), target.height() / layout.size.height());
+
+    // The rule on whole device pixels, at least one pixel thick.
+    const QTransform toDevice = toTarget * painter.deviceTransform();
+    const QRectF onDevice = toDevice.mapRect(layout.rule);
+    const qreal top = qRound(onDevice.top());
+    const qreal thickness = qMax(1, qRound(onDevice.height()));
+    const QRectF ruleOnDevice(qRound(onDevice.left()), top,
+                              qRound(onDevice.right()) - qRound(onDevice.left()), thickness);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(painter.deviceTransform().inverted().mapRect(ruleOnDevice), ruleColour);
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setTransform(toTarget, true);
+    painter.setFont(layout.font);
+    for (int half = 0; half < 2; ++half) {
+        const QPointF shift(0, half * layout.lowerOffset);
+        for (const PictureCell &cell : layout.cells) {
+            if (half == 1 && cell.missing)
+                continue;
+            PictureCell placed = cell;
+            placed.origin += shift;
+            painter.setPen(Qt::black);
+            painter.drawText(placed.origin, placed.text);
+            if (placed.text == QLatin1String("0"))
+                drawZeroStroke(painter, placed, layout.font);
+        }
+    }
+    painter.restore();
+}
+
+GapPicture::GapPicture(qint16 level, qint16 exercise, QWidget *parent)
+    : QWidget(parent), m_layout(pictureLayout(level, exercise))
+{
+    setObjectName(QStringLiteral("imgEx%1(%2)").arg(level).arg(exercise));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QStringList above;
+    QStringList below;
+    for (const PictureCell &cell : m_layout.cells) {
+        above.append(cell.text);
+        below.append(cell.missing ? QStringLiteral("_") : cell.text);
+    }
+    setAccessibleName(above.join(u' '));
+    setAccessibleDescription(QStringLiteral("Below the line: ") + below.join(u' '));
+}
+
+void GapPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintPicture(painter, QRectF(rect()), m_layout);
+}
+
+} // namespace Gapwise

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "answerentry.h"
+
+#include <QString>
+
+namespace Gapwise {
+
+// Characters are typed in capitals; the words of the passage level in small
+// letters.
+Tovik::TypedCase typedCaseAt(qint16 level);
+
+// The submitted text as the box shows it before it is judged. Only the blank
+// counts as space: on the character levels every blank goes, wherever it
+// stands; on the passage level only the blanks around the words go, so that
+// the blanks between them are judged as typed.
+QString normaliseAnswer(const QString &typed, qint16 level);
+
+// Whether the normalised text is the expected answer: the very same
+// characters, small and capital letters distinct.
+inline bool isRightAnswer(const QString &normalised, const QString &expected)
+{
+    return normalised == expected;
+}
+
+} // namespace Gapwise
