@@ -2,12 +2,16 @@
 #include "program.h"
 
 #include "appwindow.h"
-#include "programscreen.h"
 #include "effectsoundplayer.h"
 #include "fonts.h"
+#include "printersystem.h"
+#include "programscreen.h"
 
 #include <QApplication>
 #include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace Tovik {
 
@@ -38,12 +42,29 @@ int runProgram(int argc, char **argv, const Program &program)
     ensureFonts();
 
     EffectSoundPlayer sound;
+    SystemPrinting printing;
     Services services;
     services.sound = &sound;
+    services.printers = &printing;
+    services.worksheetPrinter = &printing;
 
-    AppWindow window(program, services);
-    window.start();
-    return app.exec();
+    int code = 0;
+    {
+        AppWindow window(program, services);
+        window.start();
+        code = app.exec();
+    }
+    // A worksheet asked for just before quitting still reaches the printer;
+    // the window is already gone meanwhile.
+    printing.waitForPrints(std::chrono::seconds(20));
+    if (!printing.waitForIdle(std::chrono::seconds(1))) {
+        // The printing system has stopped answering and its call cannot be
+        // interrupted: end here rather than tear Qt down under the waiting
+        // worker, or wait for it.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 } // namespace Tovik

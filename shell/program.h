@@ -10,25 +10,29 @@ class QWidget;
 namespace Tovik {
 
 class ExerciseScreen;
+class PrinterDiscovery;
 class SoundPlayer;
 class TitleScreen;
+class WorksheetPrinter;
 
 // What the screens need from the world outside, handed in at construction so
 // that tests can put recording fakes in its place.
 struct Services
 {
-    SoundPlayer *sound = nullptr;          // not owned; may be null (silent)
-    std::function<QString()> programFolder; // empty: the running program's folder
+    SoundPlayer *sound = nullptr;                 // not owned; may be null (silent)
+    std::function<QString()> programFolder;       // empty: the running program's folder
+    PrinterDiscovery *printers = nullptr;         // not owned; null: no printer is ever found
+    WorksheetPrinter *worksheetPrinter = nullptr; // not owned; null: printing does nothing
 };
 
 // One row of the program table: what tells the five programs apart on the
 // shared screens.
 struct ProgramIdentity
 {
-    QString name;     // "spotrel"
-    QString caption;  // window caption
+    QString name;    // "spotrel"
+    QString caption; // window caption
     QString titleText;
-    QRect titleBox;   // twips, of the title label on the title screen
+    QRect titleBox; // twips, of the title label on the title screen
     qreal titleFontPoints = 0;
 };
 

@@ -3,8 +3,10 @@
 
 #include "apppath.h"
 #include "picturebox.h"
+#include "printerservices.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,9 +14,7 @@
 namespace Tovik {
 
 ProgramScreen::ProgramScreen(const ProgramIdentity &identity, const Services &services, QWidget *parent)
-    : DesignSurface(parent)
-    , m_identity(identity)
-    , m_services(services)
+    : DesignSurface(parent), m_identity(identity), m_services(services)
 {
     setAccessibleName(identity.caption);
     m_imgPrt = makePicture(QStringLiteral("imgPrt"), int(Art::Picture::Printer), 0,
@@ -28,28 +28,50 @@ ProgramScreen::ProgramScreen(const ProgramIdentity &identity, const Services &se
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setAccessibleName(QStringLiteral("Printers"));
     m_list1->hide();
+
+    m_discovery = new QFutureWatcher<PrinterPresence>(this);
+    connect(m_discovery, &QFutureWatcherBase::finished, this, &ProgramScreen::onPrintersFound);
+    m_printJob = new QFutureWatcher<bool>(this);
+    connect(m_printJob, &QFutureWatcherBase::finished, this, &ProgramScreen::onPrintFinished);
 }
 
 void ProgramScreen::loadProgramFolder()
 {
-    const QString folder = m_services.programFolder ? m_services.programFolder()
-                                                    : QCoreApplication::applicationDirPath();
+    const QString folder =
+        m_services.programFolder ? m_services.programFolder() : QCoreApplication::applicationDirPath();
     appGet = appPathFor(folder);
     appPath = appGet;
 }
 
 void ProgramScreen::loadPrinterPresence()
 {
-    // Printers are not looked for yet, so no print icon is offered.
     sPrt.clear();
     numPrtNT = 0;
     numPrt9x = 0;
-    if (numPrtNT > 0 || numPrt9x > 0)
-        sPrt = QString::number(1);
+    m_list1->clear();
+    m_printIconDue = false;
+    if (m_services.printers)
+        m_discovery->setFuture(m_services.printers->discover());
+}
+
+void ProgramScreen::onPrintersFound()
+{
+    const QFuture<PrinterPresence> answer = m_discovery->future();
+    if (answer.resultCount() < 1)
+        return; // no answer came: no printer is known
+    const PrinterPresence presence = answer.result();
+    numPrtNT = presence.numPrtNT;
+    numPrt9x = presence.numPrt9x;
+    m_list1->clear();
+    m_list1->addItems(presence.list1);
+    sPrt = presence.sPrt;
+    if (m_printIconDue)
+        m_imgPrt->setVisible(!sPrt.isEmpty());
 }
 
 void ProgramScreen::showPrintIconIfPrinter()
 {
+    m_printIconDue = true;
     m_imgPrt->setVisible(!sPrt.isEmpty());
 }
 
@@ -113,7 +135,22 @@ PictureBox *ProgramScreen::makePicture(const QString &name, int picture, int fra
 
 void ProgramScreen::onPrintClicked()
 {
+    if (m_printing)
+        return;
     setBusy(m_imgPrt);
+    if (!m_services.worksheetPrinter) {
+        setIdle(m_imgPrt);
+        return;
+    }
+    m_printing = true;
+    // The sheet is made afresh from the program alone: nothing done on the
+    // screens shows on it.
+    m_printJob->setFuture(m_services.worksheetPrinter->print(worksheetFor(m_identity.name)));
+}
+
+void ProgramScreen::onPrintFinished()
+{
+    m_printing = false;
     setIdle(m_imgPrt);
 }
 

@@ -7,10 +7,12 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+template <typename T> class QFutureWatcher;
 
 namespace Tovik {
 
 class PictureBox;
+struct PrinterPresence;
 
 // What the title screen and the exercise screen share: the program folder,
 // the printer-presence flag and its print icon, the hidden printer list,
@@ -36,7 +38,8 @@ public:
     qint32 numPrtNT = 0;
     qint32 numPrt9x = 0;
 
-    // Click handlers of the print icon and of Quit.
+    // Click handlers of the print icon and of Quit. A click while the sheet
+    // of the click before is still being printed is not a second order.
     void onPrintClicked();
     void onQuitClicked();
 
@@ -47,7 +50,11 @@ Q_SIGNALS:
 
 protected:
     void loadProgramFolder();
+    // Asks for the printers; the answer (counts, List1, sPrt) comes later.
+    // Until it comes, sPrt is empty.
     void loadPrinterPresence();
+    // The icon rule: imgPrt shown exactly when sPrt is set, from now on,
+    // and so again when the printers' answer arrives.
     void showPrintIconIfPrinter();
 
     // The hourglass on the screen and on the control that started the work.
@@ -66,8 +73,17 @@ protected:
     QListWidget *m_list1 = nullptr;
 
 private:
+    void onPrintersFound();
+    void onPrintFinished();
+
     ProgramIdentity m_identity;
     Services m_services;
+    // Children of the screen: an answer arriving after the screen is gone
+    // reaches nothing.
+    QFutureWatcher<PrinterPresence> *m_discovery = nullptr;
+    QFutureWatcher<bool> *m_printJob = nullptr;
+    bool m_printIconDue = false;
+    bool m_printing = false;
 };
 
 // A label on the bare screen: white or coloured text whose background is the
