@@ -2,14 +2,17 @@
 #include "spotrelscreen.h"
 
 #include "feedback.h"
+#include "spotrelcontent.h"
 
 using namespace Tovik;
 
 namespace Spotrel {
 
 SpotrelScreen::SpotrelScreen(const Services &services, QWidget *parent)
-    : ExerciseScreen(programIdentity(ProgramId::Spotrel), frameConfig(), services, parent)
+    : PassageScreen(programIdentity(ProgramId::Spotrel), frameConfig(), passageContent(), services, parent)
 {
+    // The second line is the exercise's own, set as each one is presented.
+    setInstructions(QStringLiteral("Use the mouse to click on"), QString());
 }
 
 FrameConfig SpotrelScreen::frameConfig()
@@ -17,12 +20,15 @@ FrameConfig SpotrelScreen::frameConfig()
     FrameConfig config;
     config.positions = PositionSet({5, 5, 5, 5, 5});
     config.feedbackTicks = standardFeedbackTicks;
+    // Both lines centred on the axis of the first.
+    config.instructionBox[0] = QRect(4215, 240, 4485, 435);
+    config.instructionBox[1] = QRect(4215, 720, 4485, 435);
     return config;
 }
 
-void SpotrelScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
+PassageScreen::Content SpotrelScreen::passageContent()
 {
-    showPositionCaptions(levelctr, exerctr);
+    return {exercises(), passages(), levels(), {}};
 }
 
 } // namespace Spotrel

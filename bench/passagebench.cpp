@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tovik_passage_bench: what the passage engine costs on spotrel's screen of
+// 645 fragments, each measurement with the repaint it causes. One display
+// frame at 60 Hz is 16.7 ms.
+//
+//   QT_QPA_PLATFORM=offscreen tovik_passage_bench [Qt Test options, e.g. -iterations 200]
+#include "spotrelcontent.h"
+#include "spotrelscreen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyleFactory>
+#include <QTest>
+
+using namespace Tovik;
+
+class PassageBench : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void buildAndLoadScreen();
+    void presentExercise_data();
+    void presentExercise();
+    void judgeClick_data();
+    void judgeClick();
+    void relayoutAfterResize_data();
+    void relayoutAfterResize();
+    void repaintWholeScreen();
+
+private:
+    // Lets the screen paint what the last step made dirty.
+    static void repaint() { QCoreApplication::processEvents(); }
+    std::unique_ptr<Spotrel::SpotrelScreen> m_screen;
+};
+
+void PassageBench::initTestCase()
+{
+    m_screen = std::make_unique<Spotrel::SpotrelScreen>(Services{});
+    m_screen->resize(1920, 1080);
+    m_screen->load();
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+    repaint();
+    qInfo("%d fragments on the screen", m_screen->fragmentCount());
+}
+
+void PassageBench::cleanupTestCase()
+{
+    m_screen.reset();
+}
+
+void PassageBench::buildAndLoadScreen()
+{
+    // For scale: the one-off cost of making all fragments, hidden.
+    QBENCHMARK
+    {
+        Spotrel::SpotrelScreen screen{Services{}};
+        screen.resize(1920, 1080);
+        screen.load();
+    }
+}
+
+void PassageBench::presentExercise_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("paint");
+    QTest::newRow("LoadScreen") << QSize(1920, 1080) << false;
+    QTest::newRow("LoadScreen and repaint, 1920x1080") << QSize(1920, 1080) << true;
+    QTest::newRow("LoadScreen and repaint, 3840x2160") << QSize(3840, 2160) << true;
+}
+
+void PassageBench::presentExercise()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, paint);
+    m_screen->resize(window);
+    repaint();
+    // LoadScreen walks through all 25 exercises, as Next does.
+    QBENCHMARK
+    {
+        m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
+        m_screen->LoadScreen();
+        if (paint)
+            repaint();
+    }
+    m_screen->resize(1920, 1080);
+    repaint();
+}
+
+void PassageBench::judgeClick_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::newRow("right click: target turns red") << true;
+    QTest::newRow("wrong click: Try Again shown") << false;
+}
+
+void PassageBench::judgeClick()
+{
+    QFETCH(bool, right);
+    m_screen->levelctr = 4;
+    m_screen->exerctr = 1;
+    m_screen->LoadScreen();
+    repaint();
+    const PassageExercise *row = m_screen->presented();
+    QLabel *target = m_screen->fragment(row->level, row->answers[0]);
+    QWidget *tryAgain = m_screen->findChild<QWidget *>(QStringLiteral("imgWrong"));
+    QPalette black = target->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    // Each round undoes the last one's mark first, so that every click
+    // really changes what is on screen.
+    QBENCHMARK
+    {
+        if (right) {
+            target->setPalette(black);
+            m_screen->counter = 0;
+            m_screen->fragmentClicked(row->level, row->answers[0]);
+        } else {
+            tryAgain->hide();
+            m_screen->fragmentClicked(row->level, qint16(row->first));
+        }
+        repaint();
+    }
+    QCOMPARE(tryAgain->isVisible(), !right);
+}
+
+void PassageBench::relayoutAfterResize_data()
+{
+    QTest::addColumn<bool>("paint");
+    QTest::newRow("relayout") << false;
+    QTest::newRow("relayout and repaint") << true;
+}
+
+void PassageBench::relayoutAfterResize()
+{
+    QFETCH(bool, paint);
+    m_screen->levelctr = 4;
+    m_screen->exerctr = 0;
+    m_screen->LoadScreen();
+    repaint();
+    // Every round is a resize, alternately to 3840 x 2160 and back to 1920 x 1080.
+    bool big = false;
+    QBENCHMARK
+    {
+        big = !big;
+        m_screen->resize(big ? QSize(3840, 2160) : QSize(1920, 1080));
+        // The resize event, and with it the relayout, is sent at once.
+        if (paint)
+            repaint();
+    }
+    m_screen->resize(1920, 1080);
+    repaint();
+}
+
+void PassageBench::repaintWholeScreen()
+{
+    // For comparison: painting every pixel of the screen, frame included,
+    // without any change to lay out.
+    m_screen->resize(3840, 2160);
+    repaint();
+    QBENCHMARK
+    {
+        m_screen->repaint();
+    }
+    m_screen->resize(1920, 1080);
+    repaint();
+}
+
+int main(int argc, char **argv)
+{
+    // As the programs set it (QT_MAX_CACHED_GLYPH_SIZE=64 measures Qt's default).
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    PassageBench bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "passagebench.moc"

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 25 letter-finding passages against the content rules, and as the
+// screen lays them out at several window sizes.
+//
+// With TOVIK_SHOT_DIR set, every exercise is also saved there as a PNG.
+#include "passagetesting.h"
+#include "spotrelcontent.h"
+#include "spotrelscreen.h"
+
+#include <QDir>
+
+using namespace Tovik;
+using namespace PassageTesting;
+
+class TestSpotrelContent : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void tableKeepsRangesCountsAndLists();
+    void everyPassageKeepsTheContentRules_data();
+    void everyPassageKeepsTheContentRules();
+    void givenPassagesAreUsedAsGiven_data();
+    void givenPassagesAreUsedAsGiven();
+    void everyPassageLiesOnItsPage_data();
+    void everyPassageLiesOnItsPage();
+};
+
+void TestSpotrelContent::tableKeepsRangesCountsAndLists()
+{
+    QCOMPARE(Spotrel::exercises().size(), size_t(25));
+    const QStringList problems = checkExerciseTable(Spotrel::exercises(), Spotrel::fragmentsPerLevel);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    // The longest list of each level: the answer array the click handling holds.
+    const int longest[] = {7, 10, 4, 5, 10};
+    for (qint16 level = 0; level < 5; ++level) {
+        int most = 0;
+        for (const PassageExercise &row : Spotrel::exercises())
+            most = row.level == level ? qMax<int>(most, row.count) : most;
+        QCOMPARE(most, longest[level]);
+    }
+}
+
+void TestSpotrelContent::everyPassageKeepsTheContentRules_data()
+{
+    QTest::addColumn<qint16>("level");
+    QTest::addColumn<qint16>("exercise");
+    QTest::addColumn<QString>("sought");
+    const char *sought[5][5] = {{"a", "e", "o", "i", "u"},
+                                {"t", "s", "l", "r", "w"},
+                                {"is", "er", "tt", "ch", "ed"},
+                                {"and", "hes", "its", "ers", "est"},
+                                {"t", "r", "s", "d", "b"}};
+    for (qint16 level = 0; level < 5; ++level) {
+        for (qint16 exercise = 0; exercise < 5; ++exercise)
+            QTest::addRow("level %d exercise %d", level + 1, exercise + 1)
+                << level << exercise << QString::fromLatin1(sought[level][exercise]);
+    }
+}
+
+void TestSpotrelContent::everyPassageKeepsTheContentRules()
+{
+    QFETCH(qint16, level);
+    QFETCH(qint16, exercise);
+    QFETCH(QString, sought);
+    const PassageExercise *row = findExercise(Spotrel::exercises(), level, exercise);
+    const PassageText *text = findText(Spotrel::passages(), level, exercise);
+    QVERIFY(row && text);
+
+    // The instruction names the letter in both cases, or the group.
+    const QString letter = sought.toUpper() + QStringLiteral("'' ") + (level == 4 ? "and" : "or") +
+                           QStringLiteral(" ''") + sought;
+    const QString instruction = sought.size() == 1
+                                    ? QStringLiteral("all the ''%1'' letters.").arg(letter)
+                                    : QStringLiteral("all the grouped letters ''%1''.").arg(sought);
+    QCOMPARE(QString::fromUtf8(row->instruction), instruction);
+
+    PassageRules rules;
+    rules.sought = sought;
+    if (level == 3 && exercise == 2)
+        rules.cutWithoutTarget = {QStringLiteral("you're")};
+    const QList<int> tops[5] = {{2640, 3840},
+                                {2160, 3120, 3960, 4800},
+                                {2160, 3120, 3960, 4800},
+                                {1800, 2640, 3480, 4320, 5160},
+                                {1920, 2640, 3360, 4080, 4800, 5520}};
+    rules.lineTops = level == 1 && exercise == 1 ? QList<int>{2160, 3480, 4680} : tops[level];
+    const QStringList problems = checkPassageContent(*row, buildPassage(*row, *text), rules);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestSpotrelContent::givenPassagesAreUsedAsGiven_data()
+{
+    QTest::addColumn<qint16>("level");
+    QTest::addColumn<qint16>("exercise");
+    QTest::addColumn<QStringList>("captions"); // by index from the range's first
+    QTest::newRow("A cat was happy") << qint16(0) << qint16(0)
+                                     << QStringList{"A",  "c", "a", "t", "w", "a",    "s",  "h",   "a", "ppy",
+                                                    "to", "e", "a", "t", "a", "bowl", "of", "tun", "a", "."};
+    QTest::newRow("I wish I may") << qint16(2) << qint16(0)
+                                  << QStringList{"I",  "w",   "is", "h",  "I",     "may",       "I",
+                                                 "w",  "is",  "h",  "I",  "might", "have",      "w",
+                                                 "is", "dom", "on", "th", "is",    "wonderful", "night."};
+}
+
+void TestSpotrelContent::givenPassagesAreUsedAsGiven()
+{
+    QFETCH(qint16, level);
+    QFETCH(qint16, exercise);
+    QFETCH(QStringList, captions);
+    const PassageExercise *row = findExercise(Spotrel::exercises(), level, exercise);
+    const Passage passage = buildPassage(*row, *findText(Spotrel::passages(), level, exercise));
+    QStringList byIndex(captions.size());
+    for (const Fragment &f : passage.fragments)
+        byIndex[f.index - row->first] = f.caption;
+    QCOMPARE(byIndex, captions);
+}
+
+void TestSpotrelContent::everyPassageLiesOnItsPage_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("tall 900x1600") << QSize(900, 1600);
+    QTest::newRow("3840x2160") << QSize(3840, 2160);
+}
+
+void TestSpotrelContent::everyPassageLiesOnItsPage()
+{
+    QFETCH(QSize, window);
+    Spotrel::SpotrelScreen screen{Services{}};
+    screen.resize(window);
+    screen.load();
+    screen.show();
+    const QString shots = qEnvironmentVariable("TOVIK_SHOT_DIR");
+    if (!shots.isEmpty())
+        QDir().mkpath(shots);
+    for (const PassageExercise &row : Spotrel::exercises()) {
+        screen.levelctr = row.level;
+        screen.exerctr = row.exercise;
+        screen.LoadScreen();
+        const Passage *passage = screen.passage(row.level, row.exercise);
+        const QStringList problems =
+            checkPassageLayout(*passage, shownBoxes(screen, *passage), Spotrel::levels()[row.level],
+                               PassageRules{}, pixelInTwips(screen));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        // Exactly this passage and its page are on display.
+        for (qint16 level = 0; level < 5; ++level) {
+            for (qint16 index = 0; index < Spotrel::fragmentsPerLevel[level]; ++index) {
+                const bool shown = level == row.level && index >= row.first && index <= row.last;
+                QCOMPARE(screen.fragment(level, index)->isVisible(), shown);
+            }
+            for (qint16 exercise = 0; exercise < 5; ++exercise)
+                QCOMPARE(screen.page(level, exercise)->isVisible(),
+                         level == row.level && exercise == row.exercise);
+        }
+        if (!shots.isEmpty())
+            screen.grab().save(QStringLiteral("%1/spotrel-%2x%3-L%4E%5.png")
+                                   .arg(shots)
+                                   .arg(window.width())
+                                   .arg(window.height())
+                                   .arg(row.level + 1)
+                                   .arg(row.exercise + 1));
+    }
+}
+
+QTEST_MAIN(TestSpotrelContent)
+#include "tst_spotrelcontent.moc"
