@@ -2,6 +2,7 @@
 // The programs against a real printing system: a CUPS server of the test's
 // own with one PDF printer that writes what it prints into a file.
 #include "appwindow.h"
+#include "controls.h"
 #include "exercisescreen.h"
 #include "printerqueries.h"
 #include "printersystem.h"
@@ -19,14 +20,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString queue = QStringLiteral("tovik_pdf");
-
-QWidget *child(QWidget *screen, const char *name)
-{
-    auto *found = screen->findChild<QWidget *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 } // namespace
 
@@ -117,9 +110,9 @@ void TestPrintCups::iconOnBothScreensPrintsTheWorksheet()
     TitleScreen *title = run.title();
     run.awaitDiscovery();
     QCOMPARE(title->sPrt, QStringLiteral("1"));
-    QVERIFY(!child(title, "imgPrt")->isVisible()); // not before the end of the animation
+    QVERIFY(!Testing::control(title, "imgPrt")->isVisible()); // not before the end of the animation
     run.finishTitle();
-    QWidget *icon = child(title, "imgPrt");
+    QWidget *icon = Testing::control(title, "imgPrt");
     QVERIFY(icon->isVisible());
 
     QTest::mouseClick(icon, Qt::LeftButton);
@@ -140,11 +133,11 @@ void TestPrintCups::iconOnBothScreensPrintsTheWorksheet()
     QCOMPARE(text.split(QLatin1Char(' ')).count(QStringLiteral("________")), 25);
 
     // The exercise screen offers the icon at once and prints the same sheet.
-    QTest::mouseClick(child(title, "cmdEnter"), Qt::LeftButton);
+    QTest::mouseClick(Testing::control(title, "cmdEnter"), Qt::LeftButton);
     ExerciseScreen *exercise = run.exercise();
     QVERIFY(exercise);
     run.awaitDiscovery();
-    icon = child(exercise, "imgPrt");
+    icon = Testing::control(exercise, "imgPrt");
     QVERIFY(icon->isVisible());
     QFile::remove(m_cupsd.outputFile(queue));
     QTest::mouseClick(icon, Qt::LeftButton);
@@ -163,17 +156,17 @@ void TestPrintCups::printerGoneAfterDiscoveryHarmsNothing()
 {
     Run run(QStringLiteral("gapwise"));
     run.finishTitle();
-    QTest::mouseClick(child(run.title(), "cmdEnter"), Qt::LeftButton);
+    QTest::mouseClick(Testing::control(run.title(), "cmdEnter"), Qt::LeftButton);
     ExerciseScreen *exercise = run.exercise();
     run.awaitDiscovery();
-    QWidget *icon = child(exercise, "imgPrt");
+    QWidget *icon = Testing::control(exercise, "imgPrt");
     QVERIFY(icon->isVisible());
 
     QVERIFY2(m_cupsd.removeQueue(queue), qPrintable(m_cupsd.error()));
     QTest::mouseClick(icon, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(icon->cursor().shape(), Art::customCursor().shape(), 60000);
     QCOMPARE(exercise->cursor().shape(), Art::customCursor().shape());
-    QTest::mouseClick(child(exercise, "tbNext"), Qt::LeftButton);
+    QTest::mouseClick(Testing::control(exercise, "tbNext"), Qt::LeftButton);
     QCOMPARE(exercise->exerctr + exercise->levelctr, 1);
     QVERIFY2(m_cupsd.addPdfQueue(queue), qPrintable(m_cupsd.error()));
 }
@@ -188,13 +181,13 @@ void TestPrintCups::withoutPrinterTheIconNeverShows()
     QVERIFY(title->sPrt.isEmpty());
     QCOMPARE(title->numPrtNT, 0);
     QCOMPARE(title->numPrt9x, 0);
-    QVERIFY(!child(title, "imgPrt")->isVisible());
+    QVERIFY(!Testing::control(title, "imgPrt")->isVisible());
 
-    QTest::mouseClick(child(title, "cmdEnter"), Qt::LeftButton);
+    QTest::mouseClick(Testing::control(title, "cmdEnter"), Qt::LeftButton);
     ExerciseScreen *exercise = run.exercise();
     run.awaitDiscovery();
     QVERIFY(exercise->sPrt.isEmpty());
-    QVERIFY(!child(exercise, "imgPrt")->isVisible());
+    QVERIFY(!Testing::control(exercise, "imgPrt")->isVisible());
     QVERIFY2(m_cupsd.addPdfQueue(queue), qPrintable(m_cupsd.error()));
 }
 

@@ -3,6 +3,7 @@
 // discovery found a printer, whenever its answer arrives, and a click on it
 // prints one worksheet under the hourglass.
 #include "appwindow.h"
+#include "controls.h"
 #include "exercisescreen.h"
 #include "printing/fakeprinting.h"
 #include "programs.h"
@@ -21,14 +22,6 @@ void deliver()
     // The answer travels as posted events from the future to its watcher.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
-}
-
-QWidget *child(QWidget *screen, const char *name)
-{
-    auto *found = screen->findChild<QWidget *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
 }
 
 void finishTitle(TitleScreen &title)
@@ -120,13 +113,13 @@ void TestPrintIcon::exerciseScreenShowsIconWhenPrinterFound()
     auto screen = screens.exercise(name);
     QCOMPARE(screens.discovery.asked, 1);
     // Until the answer comes the screen works without the icon.
-    QVERIFY(!child(screen.get(), "imgPrt")->isVisible());
+    QVERIFY(!Testing::control(screen.get(), "imgPrt")->isVisible());
     QVERIFY(screen->sPrt.isEmpty());
     QCOMPARE(screen->levelctr, 0);
 
     screens.discovery.answer(presence);
     deliver();
-    QCOMPARE(child(screen.get(), "imgPrt")->isVisible(), icon);
+    QCOMPARE(Testing::control(screen.get(), "imgPrt")->isVisible(), icon);
     QCOMPARE(screen->sPrt, icon ? QStringLiteral("1") : QString());
     QCOMPARE(screen->numPrtNT, presence.numPrtNT);
     QCOMPARE(screen->numPrt9x, presence.numPrt9x);
@@ -159,7 +152,7 @@ void TestPrintIcon::titleScreenShowsIconNotBeforeItsEnd()
 
     Screens screens;
     auto title = screens.title(name);
-    QWidget *icon = child(title.get(), "imgPrt");
+    QWidget *icon = Testing::control(title.get(), "imgPrt");
     QCOMPARE(screens.discovery.asked, 1);
     const bool printer = !presence.sPrt.isEmpty();
     if (answerFirst) {
@@ -174,7 +167,7 @@ void TestPrintIcon::titleScreenShowsIconNotBeforeItsEnd()
         QCOMPARE(icon->isVisible(), printer);
     } else {
         finishTitle(*title);
-        QVERIFY(child(title.get(), "cmdEnter")->isVisible());
+        QVERIFY(Testing::control(title.get(), "cmdEnter")->isVisible());
         QVERIFY(!icon->isVisible());
         screens.discovery.answer(presence);
         deliver();
@@ -190,7 +183,7 @@ void TestPrintIcon::answerForAScreenThatIsGoneReachesNothing()
     QPointer<TitleScreen> title = qobject_cast<TitleScreen *>(window.currentScreen());
     QVERIFY(title);
     title->timer1Tick();
-    QTest::mouseClick(child(title, "imgBoy(1)"), Qt::LeftButton);
+    QTest::mouseClick(Testing::control(title, "imgBoy(1)"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(title.isNull());
     auto *exercise = qobject_cast<ExerciseScreen *>(window.currentScreen());
@@ -200,7 +193,7 @@ void TestPrintIcon::answerForAScreenThatIsGoneReachesNothing()
     // Both questions are answered now, the title screen's long after it went.
     screens.discovery.answer(onePrinter());
     deliver();
-    QVERIFY(child(exercise, "imgPrt")->isVisible());
+    QVERIFY(Testing::control(exercise, "imgPrt")->isVisible());
     window.quit();
 }
 
@@ -233,7 +226,7 @@ void TestPrintIcon::printClickPrintsOneSheetUnderTheHourglass()
     }
     screens.discovery.answer(onePrinter());
     deliver();
-    QWidget *icon = child(screen.get(), "imgPrt");
+    QWidget *icon = Testing::control(screen.get(), "imgPrt");
     QVERIFY(icon->isVisible());
     QVERIFY(showsOwnPointer(screen.get(), icon));
 
@@ -261,14 +254,14 @@ void TestPrintIcon::failedPrintJobRestoresThePointer()
     auto screen = screens.exercise(QStringLiteral("spotrel"));
     screens.discovery.answer(onePrinter());
     deliver();
-    QWidget *icon = child(screen.get(), "imgPrt");
+    QWidget *icon = Testing::control(screen.get(), "imgPrt");
     QTest::mouseClick(icon, Qt::LeftButton);
     QVERIFY(showsHourglass(screen.get(), icon));
     screens.printer.finish(false);
     deliver();
     QVERIFY(showsOwnPointer(screen.get(), icon));
     // The screen goes on as before, and the icon still prints.
-    QTest::mouseClick(child(screen.get(), "tbNext"), Qt::LeftButton);
+    QTest::mouseClick(Testing::control(screen.get(), "tbNext"), Qt::LeftButton);
     QCOMPARE(screen->exerctr + screen->levelctr, 1);
     QTest::mouseClick(icon, Qt::LeftButton);
     QCOMPARE(screens.printer.sheets.size(), 2);

@@ -3,6 +3,7 @@
 // printing system's own call then blocks for a minute and more. The screens
 // must not wait for it.
 #include "appwindow.h"
+#include "controls.h"
 #include "exercisescreen.h"
 #include "printersystem.h"
 #include "programs.h"
@@ -13,18 +14,6 @@
 
 using namespace Tovik;
 using namespace std::chrono_literals;
-
-namespace {
-
-QWidget *child(QWidget *screen, const char *name)
-{
-    auto *found = screen->findChild<QWidget *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-} // namespace
 
 class TestPrintSilent : public QObject
 {
@@ -83,16 +72,17 @@ void TestPrintSilent::screensLoadAndWorkWhileTheServerIsSilent()
 
         for (int tick = 0; tick < 8; ++tick)
             title->timer1Tick();
-        QVERIFY(child(title, "cmdEnter")->isVisible());
-        QVERIFY(!child(title, "imgPrt")->isVisible());
-        QTest::mouseClick(child(title, "cmdEnter"), Qt::LeftButton);
+        QVERIFY(Testing::control(title, "cmdEnter")->isVisible());
+        QVERIFY(!Testing::control(title, "imgPrt")->isVisible());
+        QTest::mouseClick(Testing::control(title, "cmdEnter"), Qt::LeftButton);
         auto *exercise = qobject_cast<ExerciseScreen *>(window.currentScreen());
         QVERIFY(exercise);
-        QCOMPARE(child(exercise, "lblLevel")->property("text").toString(), QStringLiteral("Level  1"));
-        QTest::mouseClick(child(exercise, "tbNext"), Qt::LeftButton);
+        QCOMPARE(Testing::control(exercise, "lblLevel")->property("text").toString(),
+                 QStringLiteral("Level  1"));
+        QTest::mouseClick(Testing::control(exercise, "tbNext"), Qt::LeftButton);
         QCOMPARE(exercise->exerctr + exercise->levelctr, 1);
-        QVERIFY(!child(exercise, "imgPrt")->isVisible());
-        QTest::mouseClick(child(exercise, "imgIcon"), Qt::LeftButton);
+        QVERIFY(!Testing::control(exercise, "imgPrt")->isVisible());
+        QTest::mouseClick(Testing::control(exercise, "imgIcon"), Qt::LeftButton);
         QVERIFY(qobject_cast<TitleScreen *>(window.currentScreen()));
 
         // Still no answer: the screens went on without one.

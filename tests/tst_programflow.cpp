@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program window and the flow between its two screens.
 #include "appwindow.h"
+#include "controls.h"
 #include "exercisescreen.h"
 #include "programs.h"
 #include "recordingsound.h"
@@ -64,13 +65,7 @@ private:
         for (int tick = 0; tick < 8; ++tick)
             title->timer1Tick();
     }
-    static QWidget *child(QWidget *screen, const char *name)
-    {
-        auto *found = screen->findChild<QWidget *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    static QWidget *child(QWidget *screen, const char *name) { return Testing::control(screen, name); }
 };
 
 void TestProgramFlow::windowOpensMaximisedWithCaption_data()

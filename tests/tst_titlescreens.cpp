@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen of every program: before, during and after its animation.
+#include "controls.h"
 #include "mirroredlabel.h"
 #include "programs.h"
 #include "titlescreen.h"
@@ -65,13 +66,7 @@ private:
         screen->show();
         return screen;
     }
-    static QWidget *child(QWidget *screen, const QString &name)
-    {
-        auto *found = screen->findChild<QWidget *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    static QWidget *child(QWidget *screen, const QString &name) { return Testing::control(screen, name); }
     static bool shown(QWidget *screen, const QString &name) { return child(screen, name)->isVisible(); }
     static QList<QWidget *> sampleParts(QWidget *screen)
     {

@@ -2,6 +2,7 @@
 // The worksheet of every program as printed from its screens, read back from
 // the PDF files the prints made.
 #include "appwindow.h"
+#include "controls.h"
 #include "exercisescreen.h"
 #include "printing/fakeprinting.h"
 #include "programs.h"
@@ -18,14 +19,6 @@ void deliver()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
-}
-
-QWidget *child(QWidget *screen, const char *name)
-{
-    auto *found = screen->findChild<QWidget *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
 }
 
 } // namespace
@@ -76,7 +69,7 @@ void TestWorksheetPrints::sameSheetFromBothScreensAndEveryPrint()
     auto printHere = [&](ProgramScreen *screen) {
         discovery.answer(onePrinter());
         deliver();
-        QWidget *icon = child(screen, "imgPrt");
+        QWidget *icon = Testing::control(screen, "imgPrt");
         QVERIFY(icon->isVisible());
         QTest::mouseClick(icon, Qt::LeftButton);
         printer.finish();
@@ -88,13 +81,13 @@ void TestWorksheetPrints::sameSheetFromBothScreensAndEveryPrint()
         titleScreen->timer1Tick();
     printHere(titleScreen);
 
-    QTest::mouseClick(child(titleScreen, "cmdEnter"), Qt::LeftButton);
+    QTest::mouseClick(Testing::control(titleScreen, "cmdEnter"), Qt::LeftButton);
     auto *exercise = qobject_cast<ExerciseScreen *>(window.currentScreen());
     QVERIFY(exercise);
     printHere(exercise);
     // Later, further on in the exercises.
     for (int step = 0; step < 7; ++step)
-        QTest::mouseClick(child(exercise, "tbNext"), Qt::LeftButton);
+        QTest::mouseClick(Testing::control(exercise, "tbNext"), Qt::LeftButton);
     QVERIFY(exercise->levelctr > 0);
     printHere(exercise);
     window.quit();

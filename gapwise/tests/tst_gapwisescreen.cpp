@@ -2,6 +2,7 @@
 // The gapwise exercise screen driven as a child drives it: keys typed into
 // the grey box, Enter pressed or clicked, Prev and Next, the feedback ticks.
 #include "appwindow.h"
+#include "controls.h"
 #include "gapwiseprogram.h"
 #include "gapwisescreen.h"
 #include "soundplayer.h"
@@ -70,10 +71,7 @@ private:
     void feedbackToTheEnd();
     template <typename T = QWidget> T *child(const QString &name)
     {
-        T *found = m_screen->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return Testing::control<T>(m_screen.get(), name);
     }
     QLineEdit *box() { return child<QLineEdit>(QStringLiteral("tbEntry")); }
     QPushButton *enter() { return child<QPushButton>(QStringLiteral("cmdEnter")); }

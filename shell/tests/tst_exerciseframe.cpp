@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise frame driven through its controls, with a small program of
 // its own: one label of material and two answer buttons.
+#include "controls.h"
 #include "effectsoundplayer.h"
 #include "exercisescreen.h"
 #include "recordingsound.h"
@@ -86,10 +87,7 @@ private:
     ProbeScreen *makeScreen(int feedbackTicks = 6);
     template <typename T = QWidget> T *child(const char *name)
     {
-        T *found = m_screen->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return Testing::control<T>(m_screen.get(), name);
     }
     QString levelCaption() { return child<QLabel>("lblLevel")->text(); }
     QString exerciseCaption() { return child<QLabel>("lblExercise")->text(); }

@@ -2,6 +2,7 @@
 // The spotrel exercise screen driven through its widgets: presenting a
 // passage, clicking it in reading order, wrong clicks, completion and the
 // hand-over to the next exercise, and wild clicking.
+#include "controls.h"
 #include "passagetesting.h"
 #include "recordingsound.h"
 #include "spotrelcontent.h"
@@ -41,10 +42,7 @@ private:
     void goTo(qint16 level, qint16 exercise);
     template <typename T = QWidget> T *child(const QString &name)
     {
-        T *found = m_screen->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return Testing::control<T>(m_screen.get(), name);
     }
     QLabel *label(qint16 level, qint16 index) { return m_screen->fragment(level, index); }
     bool isRed(qint16 level, qint16 index)
