@@ -231,24 +231,33 @@ void paintPicture(QPainter &painter, const QRectF &target, const PictureLayout &
 }
 
 GapPicture::GapPicture(qint16 level, qint16 exercise, QWidget *parent)
-    : QWidget(parent), m_layout(pictureLayout(level, exercise))
+    : QWidget(parent), m_level(level), m_exercise(exercise)
 {
     setObjectName(QStringLiteral("imgEx%1(%2)").arg(level).arg(exercise));
     setAttribute(Qt::WA_OpaquePaintEvent);
     QStringList above;
     QStringList below;
-    for (const PictureCell &cell : m_layout.cells) {
-        above.append(cell.text);
-        below.append(cell.missing ? QStringLiteral("_") : cell.text);
+    for (const QList<PictureItem> &row : pictureItems(level, exercise)) {
+        for (const PictureItem &item : row) {
+            above.append(item.text);
+            below.append(item.missing ? QStringLiteral("_") : item.text);
+        }
     }
     setAccessibleName(above.join(u' '));
     setAccessibleDescription(QStringLiteral("Below the line: ") + below.join(u' '));
 }
 
+const PictureLayout &GapPicture::layout() const
+{
+    if (!m_layout)
+        m_layout = pictureLayout(m_level, m_exercise);
+    return *m_layout;
+}
+
 void GapPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintPicture(painter, QRectF(rect()), m_layout);
+    paintPicture(painter, QRectF(rect()), layout());
 }
 
 } // namespace Gapwise

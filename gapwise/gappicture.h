@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <optional>
+
 class QPainter;
 
 namespace Gapwise {
@@ -56,13 +58,16 @@ class GapPicture : public QWidget
 public:
     GapPicture(qint16 level, qint16 exercise, QWidget *parent = nullptr);
 
-    const PictureLayout &layout() const { return m_layout; }
+    // Laid out when first needed: a screen holds 25 pictures and shows one.
+    const PictureLayout &layout() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    PictureLayout m_layout;
+    qint16 m_level;
+    qint16 m_exercise;
+    mutable std::optional<PictureLayout> m_layout;
 };
 
 } // namespace Gapwise
