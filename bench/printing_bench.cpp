@@ -91,6 +91,16 @@ void BenchPrinting::screenLoad_data()
     addRows();
 }
 
+// The screens' services: discovery through the real printing system, or none.
+static Services servicesWith(SystemPrinting &printing, bool discovery)
+{
+    Services services;
+    services.programFolder = [] { return QStringLiteral("/opt/tovik"); };
+    if (discovery)
+        services.printers = &printing;
+    return services;
+}
+
 // The screen's construction and load, on the user-interface thread: what the
 // user waits for before the screen appears.
 void BenchPrinting::screenLoad()
@@ -101,10 +111,7 @@ void BenchPrinting::screenLoad()
     if (!useServer(server))
         QSKIP("no private CUPS server");
     SystemPrinting printing;
-    Services services;
-    services.programFolder = [] { return QStringLiteral("/opt/tovik"); };
-    if (discovery)
-        services.printers = &printing;
+    const Services services = servicesWith(printing, discovery);
     const Program program = Spotrel::program();
     // Timed by hand, so that each load starts with the worker of the one
     // before at rest: the load alone, not two loads' workers fighting over
@@ -142,10 +149,7 @@ void BenchPrinting::screenLoadUntilAnswer()
     if (!useServer(server))
         QSKIP("no private CUPS server");
     SystemPrinting printing;
-    Services services;
-    services.programFolder = [] { return QStringLiteral("/opt/tovik"); };
-    if (discovery)
-        services.printers = &printing;
+    const Services services = servicesWith(printing, discovery);
     const Program program = Spotrel::program();
     QBENCHMARK
     {

@@ -42,17 +42,6 @@ void DesignSurface::place(QWidget *control, const QRect &twips, qreal fontPoints
         apply(m_placements.last());
 }
 
-void DesignSurface::moveTo(QWidget *control, const QRect &twips)
-{
-    const auto found = m_index.constFind(control);
-    if (found == m_index.constEnd())
-        return;
-    Placement &p = m_placements[*found];
-    p.twips = twips;
-    if (m_laidOut)
-        apply(p);
-}
-
 QRect DesignSurface::designBox(const QWidget *control) const
 {
     const auto found = m_index.constFind(control);

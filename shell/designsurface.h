@@ -34,7 +34,6 @@ public:
 
     // Places a child control on the design. fontPoints <= 0 leaves its font alone.
     void place(QWidget *control, const QRect &twips, qreal fontPoints = 0, Sizing sizing = Sizing::Box);
-    void moveTo(QWidget *control, const QRect &twips);
     QRect designBox(const QWidget *control) const;
 
     // Sets a label's text and fits it again at once (labels that size themselves).

@@ -16,9 +16,6 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(Art::Picture picture, int frame, const QString &accessibleName, QWidget *parent);
 
-    Art::Picture picture() const { return m_picture; }
-    int frame() const { return m_frame; }
-
 Q_SIGNALS:
     void clicked();
     void released(Qt::MouseButton button);

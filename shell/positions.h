@@ -21,7 +21,6 @@ public:
     {
     }
 
-    constexpr qint16 exercisesAt(qint16 level) const { return m_exercises.at(level); }
     bool contains(qint16 levelctr, qint16 exerctr) const;
     int size() const;
 
