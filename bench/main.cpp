@@ -231,9 +231,6 @@ int main(int argc, char **argv)
 
     const QTemporaryDir platformDir;
     choosePlatform(options.screen, platformDir);
-    // As the programs run (see runProgram): large glyphs cached too.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     QApplication app(argc, argv);
     setUpApplication();
     if (!options.scenario.isEmpty())

@@ -169,9 +169,6 @@ void PassageBench::repaintWholeScreen()
 
 int main(int argc, char **argv)
 {
-    // As the programs set it (QT_MAX_CACHED_GLYPH_SIZE=64 measures Qt's default).
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     PassageBench bench;

@@ -34,12 +34,6 @@ const ProgramIdentity &programIdentity(ProgramId id)
 
 int runProgram(int argc, char **argv, const Program &program)
 {
-    // The screens draw their captions and passages far larger than the 64
-    // pixels up to which Qt caches rendered glyphs by default; beyond that it
-    // fills every glyph from its outline at each paint. Cached, a passage
-    // paints in about a fifth of the time.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     QApplication app(argc, argv);
     QApplication::setApplicationName(program.identity.name);
     QApplication::setOrganizationName(QStringLiteral("Tovik KVR"));
