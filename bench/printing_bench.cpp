@@ -6,13 +6,13 @@
 // printing one on the private server's PDF printer.
 // Run by hand, offscreen: QT_QPA_PLATFORM=offscreen build/<preset>/bench/
 // tovik_printing_bench; root is needed for the server.
-#include "exercisescreen.h"
-#include "fonts.h"
-#include "printersystem.h"
+#include "printing/printersystem.h"
+#include "printing/worksheet.h"
 #include "privatecupsd.h"
+#include "screens/exercisescreen.h"
+#include "screens/titlescreen.h"
 #include "spotrelprogram.h"
-#include "titlescreen.h"
-#include "worksheet.h"
+#include "surface/fonts.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

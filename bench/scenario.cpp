@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenario.h"
 
-#include "appwindow.h"
 #include "gapwiseprogram.h"
 #include "mirrixprogram.h"
 #include "pathloprogram.h"
-#include "programscreen.h"
+#include "screens/appwindow.h"
+#include "screens/programscreen.h"
 #include "spotrelprogram.h"
 #include "truvexprogram.h"
 

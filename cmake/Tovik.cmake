@@ -7,8 +7,8 @@ function(tovik_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
-    # Helpers shared by the tests (recording fakes, finding controls by name).
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/shell/tests)
+    # Helpers shared by the tests (recording fakes, finding controls by name)
+    # come with the shell's include folder: #include "testing/controls.h".
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOVIK_TEST_OUTPUT_DIRECTORY})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

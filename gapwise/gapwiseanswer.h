@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "answerentry.h"
+#include "typing/answerentry.h"
 
 #include <QString>
 

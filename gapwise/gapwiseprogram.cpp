@@ -2,7 +2,7 @@
 #include "gapwiseprogram.h"
 
 #include "gapwisescreen.h"
-#include "titlescreen.h"
+#include "screens/titlescreen.h"
 
 using namespace Tovik;
 

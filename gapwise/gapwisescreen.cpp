@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gapwisescreen.h"
 
-#include "answerentry.h"
-#include "feedback.h"
 #include "gappicture.h"
 #include "gapwiseanswer.h"
 #include "gapwisecontent.h"
+#include "screens/feedback.h"
+#include "typing/answerentry.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include "mirrixprogram.h"
 
 #include "mirrixscreen.h"
-#include "titlescreen.h"
+#include "screens/titlescreen.h"
 
 using namespace Tovik;
 
@@ -21,10 +21,12 @@ void buildTitleSample(TitleScreen &title)
         int left, top;
         bool red, mirrored;
     } sample[] = {
-        {"The", 9000, 1320, false, false}, {"d", 10200, 1320, true, true},      {"og", 10520, 1320, false, false},
-        {"r", 9000, 1920, true, true},     {"an", 9260, 1920, false, false},    {"after", 10080, 1920, false, false},
-        {"th", 9060, 2520, false, false},  {"e", 9560, 2520, true, true},       {"ca", 10080, 2520, false, false},
-        {"t", 10640, 2520, true, false},   {".", 10860, 2520, false, false},
+        {"The", 9000, 1320, false, false}, {"d", 10200, 1320, true, true},
+        {"og", 10520, 1320, false, false}, {"r", 9000, 1920, true, true},
+        {"an", 9260, 1920, false, false},  {"after", 10080, 1920, false, false},
+        {"th", 9060, 2520, false, false},  {"e", 9560, 2520, true, true},
+        {"ca", 10080, 2520, false, false}, {"t", 10640, 2520, true, false},
+        {".", 10860, 2520, false, false},
     };
     for (const auto &part : sample)
         title.addSampleLabel(QString::fromLatin1(part.text), QPoint(part.left, part.top), 26.25,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mirrixscreen.h"
 
-#include "feedback.h"
+#include "screens/feedback.h"
 
 using namespace Tovik;
 

@@ -2,7 +2,7 @@
 #include "pathloprogram.h"
 
 #include "pathloscreen.h"
-#include "titlescreen.h"
+#include "screens/titlescreen.h"
 
 using namespace Tovik;
 

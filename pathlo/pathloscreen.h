@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "exercisescreen.h"
+#include "screens/exercisescreen.h"
 
 namespace Pathlo {
 

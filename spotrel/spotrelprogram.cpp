@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spotrelprogram.h"
 
+#include "screens/titlescreen.h"
 #include "spotrelscreen.h"
-#include "titlescreen.h"
 
 using namespace Tovik;
 
@@ -21,10 +21,10 @@ void buildTitleSample(TitleScreen &title)
         int left, top;
         bool target;
     } sample[] = {
-        {"A", 8880, 1080, true},  {"c", 9600, 1080, false},        {"a", 9900, 1080, true},
-        {"t", 10200, 1080, false}, {"a", 10680, 1080, true},       {"te", 10965, 1080, false},
-        {"a", 8880, 1680, true},  {"bowl  of", 9480, 1680, false}, {"tun", 8880, 2280, false},
-        {"a", 9700, 2280, true},  {".", 10005, 2280, false},
+        {"A", 8880, 1080, true},   {"c", 9600, 1080, false},        {"a", 9900, 1080, true},
+        {"t", 10200, 1080, false}, {"a", 10680, 1080, true},        {"te", 10965, 1080, false},
+        {"a", 8880, 1680, true},   {"bowl  of", 9480, 1680, false}, {"tun", 8880, 2280, false},
+        {"a", 9700, 2280, true},   {".", 10005, 2280, false},
     };
     for (const auto &part : sample)
         title.addSampleLabel(QString::fromLatin1(part.text), QPoint(part.left, part.top), 26.25,

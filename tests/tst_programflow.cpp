@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program window and the flow between its two screens.
-#include "appwindow.h"
-#include "controls.h"
-#include "exercisescreen.h"
 #include "programs.h"
-#include "recordingsound.h"
-#include "titlescreen.h"
+#include "screens/appwindow.h"
+#include "screens/exercisescreen.h"
+#include "screens/titlescreen.h"
+#include "testing/controls.h"
+#include "testing/recordingsound.h"
 
 #include <QEventLoop>
 #include <QLabel>

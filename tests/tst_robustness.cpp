@@ -2,11 +2,11 @@
 // A child at the keyboard: wild clicks, mashed keys, resizes and timer ticks
 // in random order on every program. Nothing may crash, hang or leave the
 // program in a state it cannot be in.
-#include "appwindow.h"
-#include "exercisescreen.h"
 #include "programs.h"
-#include "recordingsound.h"
-#include "titlescreen.h"
+#include "screens/appwindow.h"
+#include "screens/exercisescreen.h"
+#include "screens/titlescreen.h"
+#include "testing/recordingsound.h"
 
 #include <QRandomGenerator>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen of every program: before, during and after its animation.
-#include "controls.h"
-#include "mirroredlabel.h"
+#include "passage/mirroredlabel.h"
 #include "programs.h"
-#include "titlescreen.h"
+#include "screens/titlescreen.h"
+#include "testing/controls.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "truvexprogram.h"
 
+#include "screens/titlescreen.h"
 #include "truvexscreen.h"
-#include "titlescreen.h"
 
 using namespace Tovik;
 
@@ -21,8 +21,8 @@ void buildTitleSample(TitleScreen &title)
         int left, top;
         bool real;
     } sample[] = {
-        {"The", 8760, 1080, true},   {"owj", 9840, 1080, false},  {"owl", 10800, 1080, true},
-        {"who", 8760, 1680, true},   {"saidd", 9840, 1680, false}, {"said", 8760, 2280, true},
+        {"The", 8760, 1080, true},      {"owj", 9840, 1080, false},   {"owl", 10800, 1080, true},
+        {"who", 8760, 1680, true},      {"saidd", 9840, 1680, false}, {"said", 8760, 2280, true},
         {"\"who\".", 9960, 2280, true},
     };
     for (const auto &part : sample)

@@ -3,9 +3,9 @@
 // screen lays them out at several window sizes.
 //
 // With TOVIK_SHOT_DIR set, every exercise is also saved there as a PNG.
-#include "passagetesting.h"
 #include "spotrelcontent.h"
 #include "spotrelscreen.h"
+#include "testing/passagetesting.h"
 
 #include <QDir>
 

@@ -2,11 +2,11 @@
 // The spotrel exercise screen driven through its widgets: presenting a
 // passage, clicking it in reading order, wrong clicks, completion and the
 // hand-over to the next exercise, and wild clicking.
-#include "controls.h"
-#include "passagetesting.h"
-#include "recordingsound.h"
 #include "spotrelcontent.h"
 #include "spotrelscreen.h"
+#include "testing/controls.h"
+#include "testing/passagetesting.h"
+#include "testing/recordingsound.h"
 
 #include <QLineEdit>
 #include <QPushButton>

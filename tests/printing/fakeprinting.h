@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "printerservices.h"
+#include "printing/printerservices.h"
 
 #include <QDir>
 #include <QPdfWriter>

@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "passage/passagescreen.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace Tovik {
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+} // namespace
+
+// Turns a left press and release over the same fragment into its Click, as
+// a button would. A double click is two clicks: a child clicking two
+// neighbouring letters quickly must not lose the second.
+class FragmentClicks : public QObject
+{
+public:
+    explicit FragmentClicks(PassageScreen *screen) : QObject(screen), m_screen(screen) {}
+
+    void watch(QLabel *label, qint16 level, qint16 index)
+    {
+        m_ids.insert(label, {level, index});
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto id = m_ids.constFind(watched);
+        if (id == m_ids.cend())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                m_pressed = watched;
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() != Qt::LeftButton)
+                return true;
+            const bool click = m_pressed == watched &&
+                               static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
+            m_pressed = nullptr;
+            if (click)
+                m_screen->fragmentClicked(id->first, id->second);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    PassageScreen *m_screen;
+    QHash<const QObject *, QPair<qint16, qint16>> m_ids;
+    QPointer<QObject> m_pressed;
+};
+
+PassageScreen::PassageScreen(const ProgramIdentity &identity, const FrameConfig &config,
+                             const Content &content, const Services &services, QWidget *parent)
+    : ExerciseScreen(identity, config, services, parent), m_content(content),
+      m_clicks(new FragmentClicks(this))
+{
+    for (const PassageExercise &row : m_content.rows) {
+        const PassageText *text = findText(m_content.texts, row.level, row.exercise);
+        m_passages.append(text ? buildPassage(row, *text) : Passage{row.level, row.exercise, {}, {}});
+    }
+    m_levels.resize(qsizetype(m_content.levels.size()));
+    for (qint16 level = 0; level < qint16(m_levels.size()); ++level)
+        buildLevel(level);
+    // Until the screen has its size this only gives every fragment a box.
+    layoutPassages();
+}
+
+void PassageScreen::buildLevel(qint16 level)
+{
+    LevelControls &controls = m_levels[level];
+    const PassageLevel &design = m_content.levels[size_t(level)];
+
+    // Pages first, so that every fragment lies above them.
+    qint16 exercises = 0;
+    for (const PassageExercise &row : m_content.rows) {
+        if (row.level == level)
+            exercises = qMax<qint16>(exercises, row.exercise + 1);
+    }
+    for (qint16 e = 0; e < exercises; ++e) {
+        auto *page = new QWidget(this);
+        page->setObjectName(QStringLiteral("shLevel%1(%2)").arg(level).arg(e));
+        page->setAccessibleName(QStringLiteral("Page"));
+        QPalette pal = page->palette();
+        pal.setColor(QPalette::Window, white);
+        page->setPalette(pal);
+        page->setAutoFillBackground(true);
+        place(page, design.page);
+        page->hide();
+        controls.pages.append(page);
+    }
+
+    // The array holds every index the level's passages use.
+    QHash<qint16, const Fragment *> byIndex;
+    qint16 size = 0;
+    for (const Passage &passage : std::as_const(m_passages)) {
+        if (passage.level != level)
+            continue;
+        for (const Fragment &f : passage.fragments) {
+            if (f.index < 0)
+                continue;
+            byIndex.insert(f.index, &f);
+            size = qMax<qint16>(size, f.index + 1);
+        }
+    }
+    controls.fragments.resize(size, nullptr);
+    for (qint16 index = 0; index < size; ++index) {
+        const Fragment *f = byIndex.value(index);
+        const Fragment blank{index, QString(), false, 0, 0};
+        const Fragment &fragment = f ? *f : blank;
+        QLabel *label = m_content.makeFragment ? m_content.makeFragment(fragment, this) : nullptr;
+        if (!label) {
+            label = new QLabel(fragment.caption, this);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (label->parentWidget() != this)
+            label->setParent(this);
+        label->setObjectName(QStringLiteral("lblLevel%1(%2)").arg(level).arg(index));
+        label->setAccessibleName(fragment.caption);
+        label->setTextFormat(Qt::PlainText);
+        label->setMargin(0);
+        label->setIndent(0);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, black);
+        pal.setColor(QPalette::Window, white);
+        label->setPalette(pal);
+        label->setAutoFillBackground(true);
+        label->setCursor(questionPointer());
+        label->hide();
+        m_clicks->watch(label, level, index);
+        controls.fragments[index] = label;
+    }
+}
+
+QLabel *PassageScreen::fragment(qint16 level, qint16 index) const
+{
+    if (level < 0 || level >= m_levels.size() || index < 0 || index >= m_levels.at(level).fragments.size())
+        return nullptr;
+    return m_levels.at(level).fragments.at(index);
+}
+
+QWidget *PassageScreen::page(qint16 level, qint16 exercise) const
+{
+    if (level < 0 || level >= m_levels.size() || exercise < 0 || exercise >= m_levels.at(level).pages.size())
+        return nullptr;
+    return m_levels.at(level).pages.at(exercise);
+}
+
+const Passage *PassageScreen::passage(qint16 level, qint16 exercise) const
+{
+    for (const Passage &p : m_passages) {
+        if (p.level == level && p.exercise == exercise)
+            return &p;
+    }
+    return nullptr;
+}
+
+int PassageScreen::fragmentCount() const
+{
+    int count = 0;
+    for (const LevelControls &controls : m_levels)
+        count += int(controls.fragments.size());
+    return count;
+}
+
+void PassageScreen::InitializeScreen()
+{
+    ExerciseScreen::InitializeScreen();
+    clearPassages();
+}
+
+void PassageScreen::clearPassages()
+{
+    m_presented = nullptr;
+    for (ctr = 0; ctr < 5; ++ctr) {
+        for (const LevelControls &controls : std::as_const(m_levels)) {
+            if (ctr < controls.pages.size())
+                controls.pages.at(ctr)->hide();
+        }
+    }
+    for (const LevelControls &controls : std::as_const(m_levels)) {
+        for (ctr = 0; ctr < controls.fragments.size(); ++ctr)
+            controls.fragments.at(ctr)->hide();
+    }
+}
+
+void PassageScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
+{
+    setCaption(m_lblExercise, QStringLiteral("Exercise  %1").arg(exerctr + 1));
+    m_lblExercise->setAccessibleName(m_lblExercise->text().simplified());
+    solved = false;
+    counter = 0;
+    setCaption(m_lblLevel, QStringLiteral("Level  %1").arg(levelctr + 1));
+    m_lblLevel->setAccessibleName(m_lblLevel->text().simplified());
+    const PassageExercise *row = findExercise(m_content.rows, levelctr, exerctr);
+    if (!row) {
+        answer = 0;
+        return;
+    }
+    answer = row->count;
+    if (row->instruction)
+        setInstructions(m_lblInstruction[0]->text(), QString::fromUtf8(row->instruction));
+    presentPassage(*row);
+}
+
+void PassageScreen::presentPassage(const PassageExercise &row)
+{
+    if (QWidget *shown = page(row.level, row.exercise))
+        shown->show();
+    for (ctr = row.first; ctr <= row.last; ++ctr) {
+        QLabel *label = fragment(row.level, ctr);
+        if (!label)
+            continue;
+        // Black again: an earlier attempt may have left it red.
+        setTextColour(label, black);
+        if (label->cursor().shape() != Qt::WhatsThisCursor)
+            label->setCursor(questionPointer());
+        label->show();
+    }
+    m_presented = &row;
+}
+
+void PassageScreen::fragmentClicked(qint16 level, qint16 index)
+{
+    const PassageExercise *row = m_presented;
+    // Only the passage on display takes clicks; a click that arrives for a
+    // fragment just hidden (its exercise replaced) is dropped.
+    if (!row || level != row->level || index < row->first || index > row->last)
+        return;
+    QLabel *label = fragment(level, index);
+    if (!label || label->isHidden())
+        return;
+    const ClickJudgement judgement = judgeClick(row->answerList(), answer, counter, solved, index);
+    if (judgement.verdict == ClickVerdict::Ignored)
+        return;
+    m_imgRight->hide();
+    if (judgement.verdict == ClickVerdict::Wrong) {
+        wrongAnswer();
+        return;
+    }
+    m_imgWrong->hide();
+    setTextColour(label, foundColour());
+    ++counter;
+    if (counter >= answer)
+        passageComplete();
+}
+
+void PassageScreen::passageComplete()
+{
+    solved = true;
+    rightAnswer();
+}
+
+QFont PassageScreen::fragmentFont(const PassageLevel &level) const
+{
+    QFont font = scaledFont(level.fontPoints);
+    // Unhinted glyphs advance exactly in proportion to the scale, so a line
+    // keeps its shape and its margins at every window size.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void PassageScreen::layoutPassages()
+{
+    if (qFuzzyCompare(m_laidOutScale, scale()) && m_laidOutOrigin == origin())
+        return;
+    m_laidOutScale = scale();
+    m_laidOutOrigin = origin();
+    const qreal s = scale();
+    const QPointF o = origin();
+    for (qint16 level = 0; level < qint16(m_levels.size()); ++level) {
+        const PassageLevel &design = m_content.levels[size_t(level)];
+        const QFont font = fragmentFont(design);
+        const QFontMetricsF metrics(font);
+        const QList<QLabel *> &labels = m_levels.at(level).fragments;
+        for (const Passage &passage : std::as_const(m_passages)) {
+            if (passage.level != level)
+                continue;
+            // Line by line: widths, then the widest line centred on the page.
+            QList<QList<qreal>> lefts;
+            QList<QList<qreal>> widths;
+            qreal widest = 0;
+            qsizetype i = 0;
+            for (qint16 line = 0; line < passage.lineTops.size(); ++line) {
+                QList<qreal> lineWidths;
+                QList<bool> startsWord;
+                for (; i < passage.fragments.size() && passage.fragments.at(i).line == line; ++i) {
+                    const Fragment &f = passage.fragments.at(i);
+                    lineWidths.append(metrics.horizontalAdvance(f.caption));
+                    startsWord.append(i == 0 || passage.fragments.at(i - 1).word != f.word);
+                }
+                const QList<qreal> x =
+                    layoutLine(lineWidths, startsWord, 0, design.wordGap * s, design.pieceGap * s);
+                if (!x.isEmpty())
+                    widest = qMax(widest, x.constLast() + lineWidths.constLast());
+                lefts.append(x);
+                widths.append(lineWidths);
+            }
+            const qreal left = o.x() + (design.page.left() + design.page.width() / 2.0) * s - widest / 2.0;
+            i = 0;
+            for (qint16 line = 0; line < lefts.size(); ++line) {
+                const qreal top = o.y() + passage.lineTops.at(line) * s;
+                const qreal bottom = top + design.fragmentHeight * s;
+                for (qsizetype k = 0; k < lefts.at(line).size(); ++k, ++i) {
+                    const Fragment &f = passage.fragments.at(i);
+                    QLabel *label = f.index >= 0 && f.index < labels.size() ? labels.at(f.index) : nullptr;
+                    if (!label)
+                        continue;
+                    if (label->font() != font)
+                        label->setFont(font);
+                    // Edges are rounded, not sizes, so that touching pieces stay touching.
+                    const qreal x0 = left + lefts.at(line).at(k);
+                    const qreal x1 = x0 + widths.at(line).at(k);
+                    label->setGeometry(
+                        QRect(QPoint(qRound(x0), qRound(top)), QPoint(qRound(x1) - 1, qRound(bottom) - 1)));
+                }
+            }
+        }
+    }
+}
+
+void PassageScreen::resizeEvent(QResizeEvent *event)
+{
+    ExerciseScreen::resizeEvent(event);
+    layoutPassages();
+}
+
+void PassageScreen::showEvent(QShowEvent *event)
+{
+    ExerciseScreen::showEvent(event);
+    layoutPassages();
+}
+
+} // namespace Tovik

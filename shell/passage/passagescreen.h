@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "passage/passage.h"
+#include "screens/exercisescreen.h"
+
+#include <functional>
+
+namespace Tovik {
+
+class FragmentClicks;
+
+// An exercise screen whose material is a passage cut into clickable
+// fragments (spotrel, mirrix, and the click levels of truvex). Every fragment
+// of every exercise is made once, hidden, when the screen is built
+// (lblLevel0(i) .. lblLevel4(i)), with a white page per exercise behind them
+// (shLevel0(e) .. shLevel4(e)); presenting an exercise only shows, hides and
+// recolours. The targets must be clicked in reading order; the last one hands
+// over to the frame's right-answer sequence.
+class PassageScreen : public ExerciseScreen
+{
+    Q_OBJECT
+public:
+    // Makes the label of one fragment; null makes a plain one. The screen
+    // names, colours, places and hides what it gets.
+    using FragmentFactory = std::function<QLabel *(const Fragment &fragment, QWidget *parent)>;
+
+    // What a program's passages are made of. The tables must outlive the screen.
+    struct Content
+    {
+        std::span<const PassageExercise> rows;
+        std::span<const PassageText> texts;   // one per row
+        std::span<const PassageLevel> levels; // by level index
+        FragmentFactory makeFragment;
+    };
+
+    PassageScreen(const ProgramIdentity &identity, const FrameConfig &config, const Content &content,
+                  const Services &services, QWidget *parent = nullptr);
+
+    // The Click event of lblLevelN(index): judges it against the exercise on
+    // display. Clicks on anything not presented are ignored.
+    void fragmentClicked(qint16 level, qint16 index);
+
+    QLabel *fragment(qint16 level, qint16 index) const;
+    QWidget *page(qint16 level, qint16 exercise) const;
+    const Passage *passage(qint16 level, qint16 exercise) const;
+    // The exercise whose passage is on display, or null.
+    const PassageExercise *presented() const { return m_presented; }
+    const Content &content() const { return m_content; }
+    int fragmentCount() const;
+
+    bool solved = false; // the exercise on display is complete: its clicks are ignored
+    qint16 answer = 0;   // its target count
+    qint16 ctr = 0;      // loop counter over fragments and pages
+
+    static QColor foundColour() { return QColor(255, 0, 0); }
+
+protected:
+    // Frame reset, then the clear step: every page and fragment hidden.
+    void InitializeScreen() override;
+    // Captions, instruction and the passage of the position.
+    void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
+    // The last target was found: closes the exercise and runs the frame's
+    // right-answer sequence.
+    virtual void passageComplete();
+
+    void clearPassages();
+    // Shows the page and the fragments of a position, black, asking to be clicked.
+    void presentPassage(const PassageExercise &row);
+
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct LevelControls
+    {
+        QList<QLabel *> fragments;
+        QList<QWidget *> pages;
+    };
+    void buildLevel(qint16 level);
+    void layoutPassages();
+    QFont fragmentFont(const PassageLevel &level) const;
+
+    Content m_content;
+    QList<LevelControls> m_levels;
+    QList<Passage> m_passages; // in the order of content.rows
+    const PassageExercise *m_presented = nullptr;
+    FragmentClicks *m_clicks = nullptr;
+    qreal m_laidOutScale = 0;
+    QPointF m_laidOutOrigin;
+};
+
+} // namespace Tovik

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The passage engine with a small program of its own, through the hooks the
+// other passage programs use: their own fragment labels (mirrored targets),
+// their own completion (the real-words program hides the passage), spaced
+// drills, and levels of their own count.
+#include "passage/mirroredlabel.h"
+#include "testing/passagetesting.h"
+#include "testing/recordingsound.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+using namespace Tovik;
+using namespace PassageTesting;
+
+namespace {
+
+constexpr PassageExercise probeRows[] = {
+    {0, 0, 0, 4, 2, {1, 3}},
+    {0, 1, 5, 9, 3, {5, 6, 9}},
+    {1, 0, 0, 4, 1, {2}, "the second level's own line"},
+};
+
+constexpr PassageText probeTexts[] = {
+    {0, 0, {{{2520, "f[f] h[h] t"}}}},
+    {0, 1, {{{2520, "[d][o]g"}, {3720, "an [t]"}}}},
+    {1, 0, {{{3120, "The c[a]t sat."}}}},
+};
+
+constexpr PassageLevel probeLevels[] = {
+    {QRect(2880, 1680, 7215, 3975), 36, 840, 600, 300}, // pairs: 300 twips within, 600 between
+    {QRect(2880, 1680, 7215, 3975), 30, 690, 240, 0},
+};
+
+class ProbeScreen : public PassageScreen
+{
+public:
+    ProbeScreen(const Services &services, const FragmentFactory &factory)
+        : PassageScreen(ProgramIdentity{QStringLiteral("probe"), QStringLiteral("Probe"),
+                                        QStringLiteral("Probe"), QRect(600, 480, 6615, 1860), 39.75},
+                        FrameConfig{PositionSet({2, 1, 1, 1, 1})},
+                        Content{probeRows, probeTexts, probeLevels, factory}, services)
+    {
+        setInstructions(QStringLiteral("Use the probe"), QStringLiteral("as designed"));
+    }
+
+    bool hideOnCompletion = false;
+    int completions = 0;
+
+protected:
+    void passageComplete() override
+    {
+        ++completions;
+        if (!hideOnCompletion)
+            return PassageScreen::passageComplete();
+        // As the real-words program does: the passage gives way, then the frame's sequence.
+        clearPassages();
+        rightAnswer();
+    }
+};
+
+} // namespace
+
+class TestPassageScreen : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void programLabelsAreUsedNamedAndColoured();
+    void instructionChangesOnlyWhereTheRowHasOne();
+    void spacedDrillKeepsItsGaps();
+    void ownCompletionRunsOnceAndStopsClicks();
+    void positionWithoutARowShowsNoPassage();
+
+private:
+    RecordingSound m_sound;
+    std::unique_ptr<ProbeScreen> m_screen;
+};
+
+void TestPassageScreen::init()
+{
+    m_sound.played.clear();
+    Services services;
+    services.sound = &m_sound;
+    m_screen =
+        std::make_unique<ProbeScreen>(services, [](const Fragment &fragment, QWidget *parent) -> QLabel * {
+            if (fragment.target)
+                return new MirroredLabel(fragment.caption, parent);
+            return nullptr;
+        });
+    m_screen->resize(1188, 860);
+    m_screen->load();
+    m_screen->show();
+}
+
+void TestPassageScreen::cleanup()
+{
+    m_screen.reset();
+}
+
+void TestPassageScreen::programLabelsAreUsedNamedAndColoured()
+{
+    QCOMPARE(m_screen->fragmentCount(), 15);
+    for (qint16 index : {1, 3, 5, 6, 9})
+        QVERIFY(qobject_cast<MirroredLabel *>(m_screen->fragment(0, index)));
+    for (qint16 index : {0, 2, 4, 7, 8})
+        QVERIFY(!qobject_cast<MirroredLabel *>(m_screen->fragment(0, index)));
+    QLabel *mirrored = m_screen->findChild<QLabel *>(QStringLiteral("lblLevel0(1)"));
+    QCOMPARE(mirrored->text(), QStringLiteral("f"));
+    QCOMPARE(mirrored->palette().color(QPalette::Window), QColor(255, 255, 255));
+    QCOMPARE(mirrored->cursor().shape(), Qt::WhatsThisCursor);
+    // Mirrored targets are judged like any other.
+    clickFragment(*m_screen, 0, 1);
+    QCOMPARE(mirrored->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(m_sound.played.isEmpty());
+}
+
+void TestPassageScreen::instructionChangesOnlyWhereTheRowHasOne()
+{
+    auto *second = m_screen->findChild<QLabel *>(QStringLiteral("lblInstruction(1)"));
+    QCOMPARE(second->text(), QStringLiteral("as designed"));
+    m_screen->levelctr = 1;
+    m_screen->exerctr = 0;
+    m_screen->LoadScreen();
+    QCOMPARE(second->text(), QStringLiteral("the second level's own line"));
+    QCOMPARE(shownText(*m_screen, *m_screen->passage(1, 0)), QStringLiteral("The cat sat."));
+}
+
+void TestPassageScreen::spacedDrillKeepsItsGaps()
+{
+    const Passage *passage = m_screen->passage(0, 0);
+    const QList<QRectF> boxes = shownBoxes(*m_screen, *passage);
+    PassageRules rules;
+    rules.everyCharacterAFragment = true;
+    rules.maxPieceGap = 300;
+    rules.maxPieceOverlap = 0;
+    rules.minWordGap = 600;
+    rules.maxWordGap = 600;
+    rules.lineLeftMax = 4800;
+    rules.lineRightMax = 9955;
+    const qreal tolerance = pixelInTwips(*m_screen);
+    QVERIFY2(checkPassageLayout(*passage, boxes, probeLevels[0], rules, tolerance).isEmpty(),
+             qPrintable(checkPassageLayout(*passage, boxes, probeLevels[0], rules, tolerance).join('\n')));
+    // The copies of a pair stand their own gap apart, not touching.
+    QVERIFY(qAbs(boxes[1].left() - boxes[0].right() - 300) <= tolerance);
+    QVERIFY(qAbs(boxes[2].left() - boxes[1].right() - 600) <= tolerance);
+    // The line is centred on the page.
+    const qreal page = probeLevels[0].page.left() + probeLevels[0].page.width() / 2.0;
+    QVERIFY(qAbs((boxes.first().left() + boxes.last().right()) / 2 - page) <= tolerance);
+}
+
+void TestPassageScreen::ownCompletionRunsOnceAndStopsClicks()
+{
+    m_screen->hideOnCompletion = true;
+    clickFragment(*m_screen, 0, 1);
+    QLabel *last = m_screen->fragment(0, 3);
+    clickFragment(*m_screen, 0, 3);
+    QCOMPARE(m_screen->completions, 1);
+    QVERIFY(!last->isVisible());
+    QVERIFY(!m_screen->page(0, 0)->isVisible());
+    QCOMPARE(m_sound.played.size(), 1);
+    QVERIFY(m_sound.played.first().endsWith(QStringLiteral("right.wav")));
+    QVERIFY(m_screen->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+    m_screen->fragmentClicked(0, 3);
+    QCOMPARE(m_screen->completions, 1);
+    QCOMPARE(m_sound.played.size(), 1);
+}
+
+void TestPassageScreen::positionWithoutARowShowsNoPassage()
+{
+    // Level 3 has no passage in this program: nothing shown, nothing judged.
+    m_screen->levelctr = 3;
+    m_screen->exerctr = 0;
+    m_screen->LoadScreen();
+    QVERIFY(!m_screen->presented());
+    for (QLabel *label : m_screen->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblLevel\\d"))))
+        QVERIFY(!label->isVisible());
+    m_screen->fragmentClicked(0, 1);
+    QVERIFY(m_sound.played.isEmpty());
+    QCOMPARE(m_screen->findChild<QLabel *>(QStringLiteral("lblLevel"))->text(), QStringLiteral("Level  4"));
+}
+
+QTEST_MAIN(TestPassageScreen)
+#include "tst_passagescreen.moc"

@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures/art.h"
+
+#include "pictures/artkit.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMutex>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRadialGradient>
+#include <QScreen>
+
+#include <cmath>
+#include <optional>
+
+namespace Tovik::Art {
+
+using namespace Kit;
+
+namespace {
+
+// --- The pictures other than the boy ------------------------------------------
+
+// look: -1 left, 0 ahead, +1 right.
+void drawEye(QPainter &p, QPointF c, qreal r, int look)
+{
+    QRadialGradient ball(c + QPointF(-r * 0.2, -r * 0.25), r * 1.1);
+    ball.setColorAt(0.7, Qt::white);
+    ball.setColorAt(1, QColor(222, 229, 248));
+    shape(p, ellipse(c, r, r), ball, r * 0.035);
+    const QPointF iris = c + QPointF(look * r * 0.42, r * 0.04);
+    QRadialGradient colour(iris, r * 0.46);
+    colour.setColorAt(0, QColor(120, 220, 255));
+    colour.setColorAt(1, QColor(18, 120, 200));
+    shape(p, ellipse(iris, r * 0.46, r * 0.46), colour, r * 0.04);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(12, 10, 24));
+    p.drawEllipse(iris, r * 0.23, r * 0.23);
+    p.setBrush(Qt::white);
+    p.drawEllipse(iris + QPointF(-r * 0.1, -r * 0.12), r * 0.08, r * 0.08);
+}
+
+void paintEye(QPainter &p, int look)
+{
+    p.fillRect(QRectF(QPointF(), eyeCanvas), screenBlue);
+    drawEye(p, {65, 49}, 46, look); // sits on the baseline of the 72 pt capitals beside it
+}
+
+// Words in a colour with a darker rim and a deep-blue drop shadow, as large as the box allows.
+void paintWords(QPainter &p, const QRectF &box, const QString &text, const QColor &fill, const QColor &rim,
+                bool sparkle)
+{
+    p.fillRect(box, screenBlue);
+    const QPainterPath path = fittedText(text, box.adjusted(box.width() * 0.04, box.height() * 0.08,
+                                                            -box.width() * 0.06, -box.height() * 0.12));
+    const qreal h = path.boundingRect().height();
+    p.setBrush(QColor(0, 0, 140));
+    p.setPen(inkPen(h * 0.05, QColor(0, 0, 140)));
+    p.drawPath(path.translated(h * 0.06, h * 0.07));
+    p.setPen(inkPen(h * 0.05, rim));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    const QRectF b = path.boundingRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(b.top(), b.bottom(), fill.lighter(125), fill));
+    p.drawPath(path);
+    // Praise gets a few stars in the room the words leave above and below.
+    const qreal room = (box.height() - b.height()) / 2;
+    if (!sparkle || room < b.height() * 0.3)
+        return;
+    const qreal r = std::min(room * 0.36, b.height() * 0.3);
+    for (const QPointF at :
+         {QPointF(0.06, -1), QPointF(0.5, -1), QPointF(0.94, -1), QPointF(0.26, 1), QPointF(0.74, 1)})
+        shape(p,
+              star({b.left() + b.width() * at.x(), b.center().y() + at.y() * (b.height() + room) / 2}, r,
+                   r * 0.48),
+              starYellow, r * 0.12);
+}
+
+void paintPrinter(QPainter &p)
+{
+    p.fillRect(QRectF(QPointF(), printerCanvas), screenBlue);
+    shape(p, roundRect(34, 6, 62, 40, 3), Qt::white, 2.5); // paper waiting
+    shape(p, roundRect(10, 34, 110, 52, 12), vertical(34, 86, QColor(242, 244, 252), QColor(176, 184, 208)),
+          3);
+    shape(p, roundRect(22, 30, 86, 10, 5), QColor(200, 206, 224), 2.5); // paper feed
+    shape(p, roundRect(22, 64, 86, 8, 4), QColor(60, 56, 90), 2.5);     // output slot
+    shape(p, ellipse({104, 47}, 4.5, 4.5), QColor(60, 230, 90), 2);     // power light
+    shape(p, ellipse({92, 47}, 4.5, 4.5), QColor(255, 190, 40), 2);
+    QPainterPath sheet(QPointF(28, 68));
+    sheet.lineTo(102, 68);
+    sheet.lineTo(106, 108);
+    sheet.lineTo(24, 108);
+    sheet.closeSubpath();
+    shape(p, sheet, Qt::white, 2.5);
+    const QColor lines[] = {QColor(240, 40, 40), QColor(40, 170, 60), QColor(30, 110, 230)};
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(inkPen(3, lines[i]));
+        p.drawLine(QPointF(36, 80 + 9 * i), QPointF(76 - 8 * i, 80 + 9 * i));
+    }
+    shape(p, star({90, 92}, 9, 4.2), starYellow, 1.8);
+}
+
+void paintGapwiseSample(QPainter &p)
+{
+    p.fillRect(QRectF(QPointF(), sampleCanvas), screenBlue);
+    const qreal columns[] = {17, 50, 86, 120};
+    const QString rows[2][4] = {{QStringLiteral("A"), {}, QStringLiteral("C"), QStringLiteral("D")},
+                                {QStringLiteral("E"), QStringLiteral("F"), {}, QStringLiteral("H")}};
+    p.setPen(inkPen(0.9, QColor(140, 0, 0)));
+    p.setBrush(QColor(255, 0, 0));
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 4; ++col)
+            if (!rows[row][col].isEmpty())
+                p.drawPath(letter(rows[row][col], {columns[col], 33.0 + 47 * row}, 25));
+}
+
+void paintPathloSample(QPainter &p)
+{
+    p.fillRect(QRectF(QPointF(), sampleCanvas), screenBlue);
+    const qreal rows[] = {16, 43, 70, 97};
+    const int partner[] = {2, 0, 3, 1}; // A-3, B-1, C-4, D-2
+    for (int i = 0; i < 4; ++i) {
+        const QPointF from(30, rows[i]);
+        const QPointF to(107, rows[partner[i]]);
+        QPainterPath curve(from);
+        curve.cubicTo(68, rows[i], 69, rows[partner[i]], to.x(), to.y());
+        p.setBrush(Qt::NoBrush);
+        p.setPen(inkPen(3.5, QColor(255, 0, 0)));
+        p.drawPath(curve);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 0, 0));
+        p.drawEllipse(from, 3.2, 3.2);
+        p.drawEllipse(to, 3.2, 3.2);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int i = 0; i < 4; ++i) {
+        p.drawPath(letter(QString(QChar(u'A' + i)), {16, rows[i]}, 17));
+        p.drawPath(letter(QString::number(i + 1), {121, rows[i]}, 17));
+    }
+}
+
+QPixmap iconPixmap(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 100.0, size / 100.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(screenBlue);
+    p.drawRoundedRect(QRectF(2, 2, 96, 96), 20, 20);
+    drawEye(p, {50, 50}, 40, 1);
+    return pixmap;
+}
+
+QCursor makeCursor()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpr = screen ? std::max<qreal>(1, screen->devicePixelRatio()) : 1;
+    QPixmap pixmap(int(std::ceil(32 * dpr)), int(std::ceil(32 * dpr)));
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow(QPointF(2, 2));
+    for (const QPointF pt : {QPointF(2, 25), QPointF(8, 19.5), QPointF(12.5, 29), QPointF(17, 27),
+                             QPointF(12.6, 17.8), QPointF(20.5, 17.5)})
+        arrow.lineTo(pt);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawPath(arrow.translated(1.6, 1.6));
+    p.setPen(inkPen(1.6, Qt::black));
+    p.setBrush(vertical(2, 29, QColor(255, 240, 80), QColor(255, 170, 0)));
+    p.drawPath(arrow);
+    p.end();
+    return QCursor(pixmap, 2, 2);
+}
+
+void paintVector(QPainter &painter, const QRectF &box, Picture picture, int frame)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(box, Qt::IntersectClip);
+    switch (picture) {
+    case Picture::Boy:
+        mapCanvas(painter, box, boyCanvas);
+        paintBoyFrame(painter, std::min(frame, 7));
+        break;
+    case Picture::EyeLeft:
+    case Picture::EyeCentre:
+    case Picture::EyeRight:
+        mapCanvas(painter, box, eyeCanvas);
+        paintEye(painter, int(picture) - int(Picture::EyeCentre));
+        break;
+    case Picture::GoodJob:
+        paintWords(painter, box, QStringLiteral("Good Job !!!"), QColor(0, 214, 40), QColor(0, 110, 20),
+                   true);
+        break;
+    case Picture::TryAgain:
+        paintWords(painter, box, QStringLiteral("Try Again"), QColor(255, 0, 0), QColor(150, 0, 0), false);
+        break;
+    case Picture::ReturnIcon:
+        mapCanvas(painter, box, boyCanvas);
+        drawBoyScene(painter, Backdrop::Sky);
+        break;
+    case Picture::Printer:
+        mapCanvas(painter, box, printerCanvas);
+        paintPrinter(painter);
+        break;
+    case Picture::GapwiseSample:
+        mapCanvas(painter, box, sampleCanvas);
+        paintGapwiseSample(painter);
+        break;
+    case Picture::PathloSample:
+        mapCanvas(painter, box, sampleCanvas);
+        paintPathloSample(painter);
+        break;
+    case Picture::WorksheetBoy:
+        mapCanvas(painter, box, boyCanvas);
+        drawBoyScene(painter, Backdrop::Paper);
+        break;
+    }
+    painter.restore();
+}
+
+// Screens repaint the same picture at the same size again and again, and the
+// outlined drawings cost far more to rasterise than to copy: on raster devices a
+// picture is rendered once per device size and then blitted. Printers and other
+// vector devices always get the shapes themselves.
+constexpr qint64 cacheKiB = 64 * 1024;
+constexpr qint64 largestCachedKiB = 16 * 1024;
+
+// Images may be painted in worker threads too.
+QMutex cacheMutex;
+
+QCache<QString, QImage> &rasterCache()
+{
+    static QCache<QString, QImage> cache(cacheKiB);
+    return cache;
+}
+
+bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int frame)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster ||
+        toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
+        return false;
+    const QRectF target = toDevice.mapRect(box);
+    const QRect pixels = target.toAlignedRect();
+    const qint64 kib = qint64(pixels.width()) * pixels.height() * 4 / 1024;
+    if (kib < 1 || kib > largestCachedKiB)
+        return false;
+    // The sub-pixel offset is part of the key so that a blit matches direct drawing.
+    const QRectF local = target.translated(-pixels.topLeft());
+    const QString key = QStringLiteral("%1/%2/%3,%4,%5,%6")
+                            .arg(int(picture))
+                            .arg(frame)
+                            .arg(local.x(), 0, 'f', 3)
+                            .arg(local.y(), 0, 'f', 3)
+                            .arg(local.width(), 0, 'f', 3)
+                            .arg(local.height(), 0, 'f', 3);
+    QImage image;
+    {
+        const QMutexLocker lock(&cacheMutex);
+        if (const QImage *cached = rasterCache().object(key))
+            image = *cached;
+    }
+    if (image.isNull()) {
+        image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        paintVector(p, local, picture, frame);
+        p.end();
+        const QMutexLocker lock(&cacheMutex);
+        rasterCache().insert(key, new QImage(image), kib);
+    }
+    painter.save();
+    // Undo every scaling, the device's own pixel ratio included, so the image lands pixel for pixel.
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    painter.drawImage(pixels.topLeft(), image);
+    painter.restore();
+    return true;
+}
+
+} // namespace
+
+void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
+{
+    // Rejects empty and NaN boxes alike.
+    if (!(box.width() > 0 && box.height() > 0))
+        return;
+    if (picture == Picture::Boy && frame < 1)
+        return;
+    if (!paintCached(painter, box, picture, frame))
+        paintVector(painter, box, picture, frame);
+}
+
+QIcon windowIcon()
+{
+    // Drawn once per run: every window of the program shares it. The window
+    // system copies every size into each new window, so the set stays small.
+    static std::optional<QIcon> icon;
+    if (!icon) {
+        icon.emplace();
+        for (int size : {16, 24, 32, 48, 64})
+            icon->addPixmap(iconPixmap(size));
+        qAddPostRoutine([] { icon.reset(); });
+    }
+    return *icon;
+}
+
+QCursor customCursor()
+{
+    // Built on first use (after QGuiApplication exists) and dropped with the
+    // application, so that no pixmap outlives it.
+    static std::optional<QCursor> cursor;
+    if (!cursor) {
+        cursor = makeCursor();
+        qAddPostRoutine([] { cursor.reset(); });
+    }
+    return *cursor;
+}
+
+} // namespace Tovik::Art

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QRectF>
+
+class QPainter;
+
+namespace Tovik::Art {
+
+// Every picture of the programs, drawn in code so that it stays crisp at any
+// size and on high-density screens. A picture fills the box it is given
+// (stretched, like a picture control), whatever the box's aspect.
+enum class Picture {
+    Boy,           // frames 1..7 of the title figure (frame argument)
+    EyeLeft,       // white eyeball on blue, pupil to the left
+    EyeCentre,     // pupil in the centre
+    EyeRight,      // pupil to the right
+    GoodJob,       // "Good Job !!!" in green on blue
+    TryAgain,      // "Try Again" in red on blue
+    ReturnIcon,    // small picture of the title figure ("Return to Main")
+    Printer,       // the print icon
+    GapwiseSample, // red capitals A C D over E F H, a gap for the missing letter in each row, on blue
+    PathloSample,  // white A..D left, 1..4 right, each letter joined to one digit by a red curve, on blue
+    WorksheetBoy,  // the boy with his telescope on a tripod, red jumper, on white
+};
+
+// Paints the picture stretched into box. frame is used by Picture::Boy only
+// (1..7: 1 a black disc covering everything, 2..6 a shrinking disc uncovering
+// more of the boy, 7 the whole picture; below 1 nothing, above 7 frame 7).
+void paint(QPainter &painter, const QRectF &box, Picture picture, int frame = 0);
+
+// The window icon of every program (several sizes).
+QIcon windowIcon();
+
+// The programs' own mouse pointer (pointer kind 99), for the screens and
+// their clickable controls.
+QCursor customCursor();
+
+} // namespace Tovik::Art

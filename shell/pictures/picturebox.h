@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "pictures/art.h"
+
+#include <QWidget>
+
+namespace Tovik {
+
+// A picture control: one of the programs' drawn pictures, stretched to the
+// control's box. It reports clicks (left button pressed and released over it)
+// and the release of any mouse button over it.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(Art::Picture picture, int frame, const QString &accessibleName, QWidget *parent);
+
+Q_SIGNALS:
+    void clicked();
+    void released(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Art::Picture m_picture;
+    int m_frame;
+    bool m_pressed = false;
+};
+
+} // namespace Tovik

@@ -1,0 +1,446 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Looks at the pictures the way a person would: colours, where things are, what
+// changes from frame to frame. Set TOVIK_ART_DIR to a folder to get every
+// rendered picture there as PNG for a look by eye.
+#include "pictures/art.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+using Tovik::Art::Picture;
+Q_DECLARE_METATYPE(Tovik::Art::Picture)
+
+namespace {
+
+const QRgb untouched = qRgb(255, 0, 255);
+const QColor screenBlue(0, 0, 255);
+using Test = std::function<bool(QRgb)>;
+
+bool isRed(QRgb c)
+{
+    return qRed(c) >= 180 && qGreen(c) <= 90 && qBlue(c) <= 90;
+}
+bool isGreen(QRgb c)
+{
+    return qGreen(c) >= 150 && qRed(c) <= 110 && qBlue(c) <= 110;
+}
+bool isWhite(QRgb c)
+{
+    return qRed(c) >= 230 && qGreen(c) >= 230 && qBlue(c) >= 230;
+}
+bool isBlack(QRgb c)
+{
+    return qRed(c) <= 12 && qGreen(c) <= 12 && qBlue(c) <= 12;
+}
+bool isPupil(QRgb c)
+{
+    return qRed(c) < 50 && qGreen(c) < 50 && qBlue(c) < 60;
+}
+
+void keep(const QImage &image, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("TOVIK_ART_DIR");
+    if (dir.isEmpty() || image.width() < 8 || image.height() < 8)
+        return;
+    QDir().mkpath(dir);
+    QString file = QStringLiteral("%1_%2").arg(QString::fromLatin1(QTest::currentTestFunction()), name);
+    if (QTest::currentDataTag())
+        file += u'_' + QString::fromLatin1(QTest::currentDataTag());
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("-"));
+    image.save(QDir(dir).filePath(file + QStringLiteral(".png")));
+}
+
+// The picture painted into box on an image of the given size, first filled with magenta.
+QImage render(Picture picture, QSize size, const QRectF &box, int frame = 0, qreal ratio = 1)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(untouched);
+    QPainter painter(&image);
+    Tovik::Art::paint(painter, box, picture, frame);
+    painter.end();
+    keep(image, QStringLiteral("%1x%2_f%3").arg(size.width()).arg(size.height()).arg(frame));
+    return image;
+}
+
+QImage render(Picture picture, QSize size, int frame = 0)
+{
+    return render(picture, size, QRectF(QPointF(), size), frame);
+}
+
+qint64 count(const QImage &image, const Test &test, QRect area = {})
+{
+    area = area.isNull() ? image.rect() : area & image.rect();
+    qint64 n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(line[x]);
+    }
+    return n;
+}
+
+// Stretches of consecutive true values, as [first, last] pairs.
+QList<QPair<int, int>> runs(const QList<bool> &hits)
+{
+    QList<QPair<int, int>> result;
+    for (int i = 0; i < hits.size(); ++i) {
+        if (!hits[i])
+            continue;
+        if (!result.isEmpty() && result.last().second == i - 1)
+            result.last().second = i;
+        else
+            result.append({i, i});
+    }
+    return result;
+}
+
+QList<bool> columnsWith(const QImage &image, const Test &test, int top, int bottom)
+{
+    QList<bool> hits(image.width(), false);
+    for (int x = 0; x < image.width(); ++x)
+        hits[x] = count(image, test, QRect(QPoint(x, top), QPoint(x, bottom))) > 0;
+    return hits;
+}
+
+QList<bool> rowsWith(const QImage &image, const Test &test, int left, int right)
+{
+    QList<bool> hits(image.height(), false);
+    for (int y = 0; y < image.height(); ++y)
+        hits[y] = count(image, test, QRect(QPoint(left, y), QPoint(right, y))) > 0;
+    return hits;
+}
+
+} // namespace
+
+class TestArt : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyPictureFillsExactlyItsBox_data();
+    void everyPictureFillsExactlyItsBox();
+    void tinyOrEmptyBoxesAreSafe_data() { everyPictureFillsExactlyItsBox_data(); }
+    void tinyOrEmptyBoxesAreSafe();
+    void paintingLeavesThePainterAsFound_data() { everyPictureFillsExactlyItsBox_data(); }
+    void paintingLeavesThePainterAsFound();
+    void highDensityDevicesGetFullResolution();
+    void vectorDevicesGetTheSamePicture();
+    void boyCurtainShrinksFrameByFrame();
+    void boyFramesOutsideTheAnimation();
+    void boyWearsARedJumper_data();
+    void boyWearsARedJumper();
+    void eyeLooksWhereItsNameSays_data();
+    void eyeLooksWhereItsNameSays();
+    void wordsFillTheBoxInTheirOwnColour_data();
+    void wordsFillTheBoxInTheirOwnColour();
+    void gapwiseSampleLeavesAGapForTheMissingLetter();
+    void pathloSampleJoinsFourLettersToFourDigits();
+    void customCursorIsAPointerWithItsHotSpotAtTheTip();
+    void windowIconHasSmallAndLargeSizes();
+};
+
+void TestArt::everyPictureFillsExactlyItsBox_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("boy frame 1") << Picture::Boy << 1 << screenBlue;
+    QTest::newRow("boy frame 4") << Picture::Boy << 4 << screenBlue;
+    QTest::newRow("boy frame 7") << Picture::Boy << 7 << screenBlue;
+    QTest::newRow("eye left") << Picture::EyeLeft << 0 << screenBlue;
+    QTest::newRow("eye centre") << Picture::EyeCentre << 0 << screenBlue;
+    QTest::newRow("eye right") << Picture::EyeRight << 0 << screenBlue;
+    QTest::newRow("good job") << Picture::GoodJob << 0 << screenBlue;
+    QTest::newRow("try again") << Picture::TryAgain << 0 << screenBlue;
+    QTest::newRow("return icon") << Picture::ReturnIcon << 0 << screenBlue;
+    QTest::newRow("printer") << Picture::Printer << 0 << screenBlue;
+    QTest::newRow("gapwise sample") << Picture::GapwiseSample << 0 << screenBlue;
+    QTest::newRow("pathlo sample") << Picture::PathloSample << 0 << screenBlue;
+    QTest::newRow("worksheet boy") << Picture::WorksheetBoy << 0 << QColor(Qt::white);
+}
+
+void TestArt::everyPictureFillsExactlyItsBox()
+{
+    QFETCH(Picture, picture);
+    QFETCH(int, frame);
+    QFETCH(QColor, background);
+    const int margin = 3;
+    for (const QSize size : {QSize(37, 23), QSize(600, 650), QSize(3840, 2160)}) {
+        const QRect box(QPoint(margin, margin), size);
+        const QImage image = render(picture, size + QSize(2 * margin, 2 * margin), box, frame);
+        const auto isUntouched = [](QRgb c) { return c == untouched; };
+        QCOMPARE(count(image, isUntouched, box), 0);
+        QCOMPARE(count(image, isUntouched),
+                 qint64(image.width()) * image.height() - qint64(size.width()) * size.height());
+        QCOMPARE(QColor(image.pixel(box.topLeft())), background);
+        QCOMPARE(QColor(image.pixel(box.bottomRight())), background);
+        const QRgb plain = background.rgb();
+        const qint64 drawn = count(
+            image, [plain](QRgb c) { return c != plain; }, box);
+        QVERIFY2(drawn > qint64(size.width()) * size.height() / 20,
+                 qPrintable(QStringLiteral("only %1 pixels drawn at %2x%3")
+                                .arg(drawn)
+                                .arg(size.width())
+                                .arg(size.height())));
+    }
+}
+
+void TestArt::tinyOrEmptyBoxesAreSafe()
+{
+    QFETCH(Picture, picture);
+    QFETCH(int, frame);
+    const QImage dot = render(picture, QSize(1, 1), QRectF(0, 0, 1, 1), frame);
+    QVERIFY(dot.pixel(0, 0) != untouched);
+    const double nan = std::nan("");
+    for (const QRectF box :
+         {QRectF(0, 0, 0, 0), QRectF(2, 2, 0, 3), QRectF(2, 2, -3, 3), QRectF(0, 0, nan, 2)}) {
+        const QImage image = render(picture, QSize(4, 4), box, frame);
+        QCOMPARE(count(image, [](QRgb c) { return c != untouched; }), 0);
+    }
+}
+
+void TestArt::paintingLeavesThePainterAsFound()
+{
+    QFETCH(Picture, picture);
+    QFETCH(int, frame);
+    for (const QSize size : {QSize(120, 90), QSize(3000, 3000)}) {
+        QImage image(size, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        const QPen pen(Qt::green, 3);
+        const QBrush brush(Qt::yellow);
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        painter.translate(5, 7);
+        painter.setOpacity(0.5);
+        const QTransform transform = painter.transform();
+        Tovik::Art::paint(painter, QRectF(0, 0, size.width() - 10, size.height() - 10), picture, frame);
+        QCOMPARE(painter.pen(), pen);
+        QCOMPARE(painter.brush(), brush);
+        QCOMPARE(painter.transform(), transform);
+        QCOMPARE(painter.opacity(), 0.5);
+        QVERIFY(!painter.hasClipping());
+        QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
+    }
+}
+
+void TestArt::highDensityDevicesGetFullResolution()
+{
+    const QImage sharp = render(Picture::Boy, QSize(1200, 1300), QRectF(0, 0, 600, 650), 7, 2);
+    const QImage reference = render(Picture::Boy, QSize(1200, 1300), 7);
+    QCOMPARE(count(sharp, [](QRgb c) { return c == untouched; }), 0);
+    qint64 differing = 0;
+    for (int y = 0; y < sharp.height(); ++y)
+        for (int x = 0; x < sharp.width(); ++x)
+            differing += sharp.pixel(x, y) != reference.pixel(x, y);
+    QVERIFY2(differing < sharp.width() * sharp.height() / 100, qPrintable(QString::number(differing)));
+}
+
+void TestArt::vectorDevicesGetTheSamePicture()
+{
+    // A printer records shapes, not pixels; QPicture stands in for it here.
+    const QSize size(300, 325);
+    QPicture recording;
+    QPainter recorder(&recording);
+    Tovik::Art::paint(recorder, QRectF(QPointF(), size), Picture::WorksheetBoy);
+    recorder.end();
+    QImage played(size, QImage::Format_ARGB32);
+    played.fill(untouched);
+    QPainter player(&played);
+    player.drawPicture(0, 0, recording);
+    player.end();
+    keep(played, QStringLiteral("played"));
+    const QImage direct = render(Picture::WorksheetBoy, size);
+    QCOMPARE(count(played, [](QRgb c) { return c == untouched; }), 0);
+    const qint64 red = count(direct, isRed);
+    QVERIFY(red > 0);
+    QVERIFY(std::abs(count(played, isRed) - red) < red / 20);
+    QVERIFY(std::abs(count(played, isWhite) - count(direct, isWhite)) < size.width() * size.height() / 50);
+}
+
+void TestArt::boyCurtainShrinksFrameByFrame()
+{
+    const QSize size(600, 650);
+    const qint64 area = qint64(size.width()) * size.height();
+    const QPoint centre(size.width() / 2, size.height() / 2);
+    qint64 previous = area + 1;
+    for (int frame = 1; frame <= 7; ++frame) {
+        const QImage image = render(Picture::Boy, size, frame);
+        const qint64 black = count(image, isBlack);
+        // Each step uncovers a good part more, not just a rim of pixels.
+        QVERIFY2(black < previous * 9 / 10, qPrintable(QStringLiteral("frame %1").arg(frame)));
+        previous = black;
+        if (frame < 7)
+            QVERIFY(isBlack(image.pixel(centre)));
+        if (frame == 1) {
+            QVERIFY(black > area * 7 / 10);
+            QCOMPARE(QColor(image.pixel(0, 0)), screenBlue);
+            QCOMPARE(count(image, [](QRgb c) { return !isBlack(c) && qRed(c) + qGreen(c) > 30; }), 0);
+        }
+        if (frame == 6)
+            QVERIFY(black < area / 10);
+        if (frame == 7)
+            QCOMPARE(black, 0);
+    }
+}
+
+void TestArt::boyFramesOutsideTheAnimation()
+{
+    const QSize size(120, 130);
+    for (int frame : {0, -3})
+        QCOMPARE(count(render(Picture::Boy, size, frame), [](QRgb c) { return c != untouched; }), 0);
+    const QImage whole = render(Picture::Boy, size, 7);
+    QCOMPARE(render(Picture::Boy, size, 8), whole);
+    QCOMPARE(render(Picture::Boy, size, 99), whole);
+}
+
+void TestArt::boyWearsARedJumper_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("title figure") << Picture::Boy << QSize(600, 650);
+    QTest::newRow("return icon") << Picture::ReturnIcon << QSize(150, 162);
+    QTest::newRow("worksheet") << Picture::WorksheetBoy << QSize(600, 650);
+}
+
+void TestArt::boyWearsARedJumper()
+{
+    QFETCH(Picture, picture);
+    QFETCH(QSize, size);
+    const QImage image = render(picture, size, 7);
+    const QRect leftHalf(0, 0, size.width() / 2, size.height());
+    QVERIFY(count(image, isRed, leftHalf) > qint64(size.width()) * size.height() / 50);
+}
+
+void TestArt::eyeLooksWhereItsNameSays_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("left") << Picture::EyeLeft << -1;
+    QTest::newRow("centre") << Picture::EyeCentre << 0;
+    QTest::newRow("right") << Picture::EyeRight << 1;
+}
+
+void TestArt::eyeLooksWhereItsNameSays()
+{
+    QFETCH(Picture, picture);
+    QFETCH(int, direction);
+    const QImage image = render(picture, QSize(303, 234)); // the eye's box on the title, 1515 x 1170 twips
+    QVERIFY(count(image, isWhite) > image.width() * image.height() / 4);
+    double sumX = 0;
+    double sumY = 0;
+    qint64 n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isPupil(image.pixel(x, y))) {
+                sumX += x;
+                sumY += y;
+                ++n;
+            }
+    QVERIFY(n > 100);
+    const double offset = (sumX / n - image.width() / 2.0) / image.width();
+    QVERIFY2(std::abs(sumY / n - image.height() / 2.0) < image.height() * 0.1, "pupil not at eye level");
+    if (direction == 0)
+        QVERIFY2(std::abs(offset) < 0.03, qPrintable(QString::number(offset)));
+    else
+        QVERIFY2(offset * direction > 0.1, qPrintable(QString::number(offset)));
+}
+
+void TestArt::wordsFillTheBoxInTheirOwnColour_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<bool>("green");
+    QTest::newRow("good job") << Picture::GoodJob << true;
+    QTest::newRow("try again") << Picture::TryAgain << false;
+}
+
+void TestArt::wordsFillTheBoxInTheirOwnColour()
+{
+    QFETCH(Picture, picture);
+    QFETCH(bool, green);
+    const Test wanted = green ? Test(isGreen) : Test(isRed);
+    const Test unwanted = green ? Test(isRed) : Test(isGreen);
+    for (const QSize size : {QSize(555, 267), QSize(200, 400)}) {
+        const QImage image = render(picture, size);
+        QVERIFY(count(image, wanted) > size.width() * size.height() / 100);
+        QCOMPARE(count(image, unwanted), 0);
+        const auto letters = runs(columnsWith(image, wanted, 0, size.height() - 1));
+        QVERIFY(!letters.isEmpty());
+        QVERIFY2(letters.last().second - letters.first().first > size.width() * 8 / 10,
+                 "words do not fill the box");
+        QCOMPARE(count(image, wanted, image.rect().adjusted(1, 1, -1, -1)), count(image, wanted));
+    }
+}
+
+void TestArt::gapwiseSampleLeavesAGapForTheMissingLetter()
+{
+    const QImage image = render(Picture::GapwiseSample, QSize(411, 339));
+    const int middle = image.height() / 2;
+    // A _ C D: the widest space follows the first letter; E F _ H: it follows the second.
+    const int gapAfter[2] = {0, 1};
+    for (int row = 0; row < 2; ++row) {
+        const auto letters =
+            runs(columnsWith(image, isRed, row ? middle : 0, row ? image.height() - 1 : middle));
+        QCOMPARE(letters.size(), 3);
+        QList<int> gaps;
+        for (int i = 1; i < letters.size(); ++i)
+            gaps.append(letters[i].first - letters[i - 1].second);
+        const int gap = gapAfter[row];
+        QVERIFY2(gaps[gap] > 2 * gaps[1 - gap], qPrintable(QStringLiteral("row %1").arg(row)));
+    }
+}
+
+void TestArt::pathloSampleJoinsFourLettersToFourDigits()
+{
+    const QImage image = render(Picture::PathloSample, QSize(411, 339));
+    const int w = image.width();
+    QCOMPARE(runs(rowsWith(image, isWhite, 0, w / 5)).size(), 4);
+    QCOMPARE(runs(rowsWith(image, isWhite, w - w / 5, w - 1)).size(), 4);
+    QCOMPARE(runs(rowsWith(image, isRed, w / 2, w / 2)).size(), 4);
+    QCOMPARE(count(image, isWhite, QRect(w / 4, 0, w / 2, image.height())), 0);
+}
+
+void TestArt::customCursorIsAPointerWithItsHotSpotAtTheTip()
+{
+    const QCursor cursor = Tovik::Art::customCursor();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    const QPixmap pixmap = cursor.pixmap();
+    QVERIFY(!pixmap.isNull());
+    QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(32, 32));
+    const QPoint hot = cursor.hotSpot();
+    QVERIFY(QRect(0, 0, 32, 32).contains(hot));
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    keep(image.scaled(image.size() * 4), QStringLiteral("x4"));
+    const qreal ratio = pixmap.devicePixelRatio();
+    const QPoint tip = (QPointF(hot) * ratio).toPoint();
+    QVERIFY(count(
+                image, [](QRgb c) { return qAlpha(c) > 200; }, QRect(tip, QSize(2, 2) * ratio)) > 0);
+    const qint64 opaque = count(image, [](QRgb c) { return qAlpha(c) > 200; });
+    const qint64 area = qint64(image.width()) * image.height();
+    QVERIFY(opaque > area / 10 && opaque < area / 2);
+    QCOMPARE(qAlpha(image.pixel(image.width() - 1, 0)), 0);
+}
+
+void TestArt::windowIconHasSmallAndLargeSizes()
+{
+    const QIcon icon = Tovik::Art::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int side : {16, 64}) {
+        QVERIFY(sizes.contains(QSize(side, side)));
+        const QImage image =
+            icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        keep(image, QString::number(side));
+        QCOMPARE(image.size(), QSize(side, side));
+        QVERIFY(count(image, isWhite) > side * side / 8);
+        QVERIFY(count(image, [](QRgb c) { return c == qRgb(0, 0, 255); }) > 0);
+    }
+}
+
+QTEST_MAIN(TestArt)
+#include "tst_art.moc"

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/appwindow.h"
+
+#include "pictures/art.h"
+#include "screens/exercisescreen.h"
+#include "screens/titlescreen.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Tovik {
+
+AppWindow::AppWindow(const Program &program, const Services &services, QWidget *parent)
+    : QWidget(parent), m_program(program), m_services(services)
+{
+    setObjectName(QStringLiteral("AppWindow"));
+    setWindowTitle(program.identity.caption);
+    setWindowIcon(Art::windowIcon());
+    setAccessibleName(program.identity.caption);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setMinimumSize(1, 1);
+}
+
+AppWindow::~AppWindow()
+{
+    unloadScreen();
+}
+
+void AppWindow::start()
+{
+    showTitle();
+    // Start at the size the window will have, so that the screen is laid out
+    // once rather than first for a default size.
+    if (QScreen *where = screen())
+        setGeometry(where->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+    showMaximized();
+}
+
+void AppWindow::showTitle()
+{
+    if (m_quitting)
+        return;
+    auto *screen = new TitleScreen(m_program, m_services, this);
+    setScreen(screen);
+}
+
+void AppWindow::showExercise()
+{
+    if (m_quitting || !m_program.createExerciseScreen)
+        return;
+    ExerciseScreen *screen = m_program.createExerciseScreen(m_services, this);
+    screen->load();
+    setScreen(screen);
+}
+
+void AppWindow::quit()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    unloadScreen();
+    close();
+    QCoreApplication::quit();
+}
+
+void AppWindow::setScreen(ProgramScreen *screen)
+{
+    unloadScreen();
+    m_screen = screen;
+    // Only the screen on display may move the program on: a second click that
+    // arrives while the first one's screen change runs is ignored.
+    connect(screen, &ProgramScreen::startRequested, this, [this, screen] {
+        if (screen == m_screen)
+            showExercise();
+    });
+    connect(screen, &ProgramScreen::returnToMainRequested, this, [this, screen] {
+        if (screen == m_screen)
+            showTitle();
+    });
+    connect(screen, &ProgramScreen::quitRequested, this, [this, screen] {
+        if (screen == m_screen)
+            quit();
+    });
+    layout()->addWidget(screen);
+    screen->show();
+    Q_EMIT screenChanged(screen);
+}
+
+void AppWindow::unloadScreen()
+{
+    if (!m_screen)
+        return;
+    ProgramScreen *old = m_screen;
+    m_screen = nullptr;
+    old->stopTimers();
+    old->disconnect(this);
+    old->hide();
+    layout()->removeWidget(old);
+    // The old screen may be the sender of the signal being handled.
+    old->deleteLater();
+}
+
+void AppWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!m_quitting) {
+        m_quitting = true;
+        unloadScreen();
+        QCoreApplication::quit();
+    }
+}
+
+void AppWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The window is not to be moved or made smaller than the screen: whenever
+    // it leaves the maximised state other than by being minimised, it goes back.
+    if (event->type() == QEvent::WindowStateChange && isVisible() && !m_quitting) {
+        const Qt::WindowStates state = windowState();
+        if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            QTimer::singleShot(0, this, [this] {
+                if (!m_quitting && !(windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen)))
+                    showMaximized();
+            });
+    }
+}
+
+} // namespace Tovik

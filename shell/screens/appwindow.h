@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "screens/program.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace Tovik {
+
+class ProgramScreen;
+
+// The program's one window: maximised, with the program's caption, holding
+// either the title screen or the exercise screen. Showing one screen destroys
+// the other, so every visit starts afresh.
+class AppWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    AppWindow(const Program &program, const Services &services, QWidget *parent = nullptr);
+    ~AppWindow() override;
+
+    // Opens the window maximised on the title screen.
+    void start();
+
+    void showTitle();
+    void showExercise();
+    void quit();
+
+    ProgramScreen *currentScreen() const { return m_screen; }
+
+Q_SIGNALS:
+    void screenChanged(Tovik::ProgramScreen *screen);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setScreen(ProgramScreen *screen);
+    void unloadScreen();
+
+    Program m_program;
+    Services m_services;
+    QPointer<ProgramScreen> m_screen;
+    bool m_quitting = false;
+};
+
+} // namespace Tovik

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/exercisescreen.h"
+
+#include "pictures/picturebox.h"
+#include "screens/feedback.h"
+#include "sound/soundplayer.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace Tovik {
+
+namespace {
+const QColor white(255, 255, 255);
+const QColor green(0, 255, 0);
+const QColor yellow(255, 255, 0);
+} // namespace
+
+ExerciseScreen::ExerciseScreen(const ProgramIdentity &identity, const FrameConfig &config,
+                               const Services &services, QWidget *parent)
+    : ProgramScreen(identity, services, parent), m_config(config)
+{
+    setObjectName(QStringLiteral("frm%1").arg(identity.name.left(1).toUpper() + identity.name.mid(1)) +
+                  QStringLiteral("1"));
+
+    m_lblLevel = makeLabel(QStringLiteral("lblLevel"), QString(), white);
+    place(m_lblLevel, QRect(120, 120, 2625, 840), 36, Sizing::Fit);
+    m_lblExercise = makeLabel(QStringLiteral("lblExercise"), QString(), white);
+    place(m_lblExercise, QRect(120, 1080, 2025, 480), 20.25, Sizing::Fit);
+    for (int i = 0; i < 2; ++i) {
+        m_lblInstruction[i] = makeLabel(QStringLiteral("lblInstruction(%1)").arg(i), QString(), green);
+        m_lblInstruction[i]->setAlignment(Qt::AlignCenter);
+        place(m_lblInstruction[i], config.instructionBox[i], 18, Sizing::FitCentred);
+    }
+
+    m_imgRight = makePicture(QStringLiteral("imgRight"), int(Art::Picture::GoodJob), 0,
+                             QStringLiteral("Good Job !!!"), false);
+    place(m_imgRight, QRect(0, 3000, 2775, 1335));
+    m_imgRight->hide();
+    m_imgWrong = makePicture(QStringLiteral("imgWrong"), int(Art::Picture::TryAgain), 0,
+                             QStringLiteral("Try Again"), false);
+    place(m_imgWrong, QRect(0, 3000, 2775, 1335));
+    m_imgWrong->hide();
+
+    auto *icon = makePicture(QStringLiteral("imgIcon"), int(Art::Picture::ReturnIcon), 0,
+                             QStringLiteral("Return to Main"), true);
+    icon->setToolTip(QStringLiteral("Return to Main"));
+    place(icon, QRect(240, 5760, 2250, 2430));
+    connect(icon, &PictureBox::clicked, this, &ExerciseScreen::onReturnToMain);
+    m_imgIcon = icon;
+
+    m_tbPrev =
+        makeStepField(QStringLiteral("tbPrev"), QStringLiteral("<  Prev"), QRect(3960, 7920, 1575, 495));
+    m_tbNext =
+        makeStepField(QStringLiteral("tbNext"), QStringLiteral("Next  >"), QRect(7440, 7920, 1575, 495));
+
+    m_cmdExit =
+        makeButton(QStringLiteral("cmdExit"), QStringLiteral("Quit"), QStringLiteral("Exit the Program"));
+    place(m_cmdExit, QRect(10200, 6840, 1455, 735), 20.25);
+    connect(m_cmdExit, &QPushButton::clicked, this, &ProgramScreen::onQuitClicked);
+
+    m_txtValue = new QLineEdit(this);
+    m_txtValue->setObjectName(QStringLiteral("txtValue"));
+    m_txtValue->setAccessibleName(QStringLiteral("Expected answer"));
+    place(m_txtValue, QRect(240, 2400, 150, 495));
+    m_txtValue->hide();
+
+    m_imgPrt->raise();
+    setTabOrder(m_tbPrev, m_tbNext);
+    setTabOrder(m_tbNext, m_cmdExit);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(feedbackTickInterval);
+    connect(m_timer1, &QTimer::timeout, this, &ExerciseScreen::timer1Tick);
+}
+
+QLineEdit *ExerciseScreen::makeStepField(const QString &name, const QString &text, const QRect &twips)
+{
+    auto *field = new QLineEdit(text, this);
+    field->setObjectName(name);
+    field->setAccessibleName(text.simplified());
+    field->setReadOnly(true);
+    field->setFrame(false);
+    field->setAlignment(Qt::AlignCenter);
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    field->setDragEnabled(false);
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Text, yellow);
+    pal.setColor(QPalette::Base, QColor(255, 255, 255));
+    pal.setColor(QPalette::Disabled, QPalette::Text, yellow.darker(160));
+    field->setPalette(pal);
+    useCustomPointer(field);
+    field->installEventFilter(this);
+    place(field, twips, 20.25);
+    return field;
+}
+
+void ExerciseScreen::load()
+{
+    stopTimers();
+    loadProgramFolder();
+    loadPrinterPresence();
+    InitializeScreen();
+    setCursor(Art::customCursor());
+    for (QLabel *label : {m_lblInstruction[0], m_lblInstruction[1], m_lblLevel, m_lblExercise})
+        setLabelBackground(label, screenBlue);
+    for (QLineEdit *field : {m_tbPrev, m_tbNext}) {
+        QPalette pal = field->palette();
+        pal.setColor(QPalette::Base, screenBlue);
+        field->setPalette(pal);
+    }
+    showPrintIconIfPrinter();
+    exerctr = 0;
+    levelctr = 0;
+    GetNextExer(levelctr, exerctr);
+}
+
+void ExerciseScreen::LoadScreen()
+{
+    InitializeScreen();
+    GetNextExer(levelctr, exerctr);
+    chooseInputControl();
+    m_imgRight->hide();
+    m_imgWrong->hide();
+}
+
+void ExerciseScreen::InitializeScreen()
+{
+    m_tbPrev->setEnabled(true);
+    m_tbNext->setEnabled(true);
+    m_cmdExit->setEnabled(true);
+    m_list1->hide();
+}
+
+void ExerciseScreen::chooseInputControl()
+{
+    m_tbPrev->setFocus(Qt::OtherFocusReason);
+    m_tbPrev->setCursorPosition(0);
+}
+
+void ExerciseScreen::showPositionCaptions(qint16 level, qint16 exercise)
+{
+    setCaption(m_lblLevel, QStringLiteral("Level  %1").arg(level + 1));
+    m_lblLevel->setAccessibleName(m_lblLevel->text().simplified());
+    setCaption(m_lblExercise, QStringLiteral("Exercise  %1").arg(exercise + 1));
+    m_lblExercise->setAccessibleName(m_lblExercise->text().simplified());
+}
+
+void ExerciseScreen::setInstructions(const QString &first, const QString &second)
+{
+    setCaption(m_lblInstruction[0], first);
+    setCaption(m_lblInstruction[1], second);
+    m_lblInstruction[0]->setAccessibleName(first);
+    m_lblInstruction[1]->setAccessibleName(second);
+}
+
+void ExerciseScreen::stopTimers()
+{
+    m_timer1->stop();
+}
+
+void ExerciseScreen::rightAnswer()
+{
+    m_tbPrev->setEnabled(false);
+    m_tbNext->setEnabled(false);
+    m_cmdExit->setEnabled(false);
+    stopAnswerInput();
+    m_imgRight->show();
+    m_imgWrong->hide();
+    GetNextCtrs(levelctr, exerctr);
+    timerctr = 0;
+    m_timer1->start();
+    playSound(QStringLiteral("right.wav"));
+}
+
+void ExerciseScreen::wrongAnswer()
+{
+    m_imgRight->hide();
+    m_imgWrong->show();
+    playSound(QStringLiteral("wrong.wav"));
+}
+
+void ExerciseScreen::playSound(const QString &fileName)
+{
+    if (services().sound)
+        services().sound->play(appPath + fileName);
+}
+
+void ExerciseScreen::timer1Tick()
+{
+    switch (feedbackStep(timerctr, m_config.feedbackTicks)) {
+    case FeedbackStep::Nothing:
+        break;
+    case FeedbackStep::HideRight:
+        m_imgRight->hide();
+        break;
+    case FeedbackStep::ShowRight:
+        m_imgRight->show();
+        break;
+    case FeedbackStep::Finish:
+        m_timer1->stop();
+        LoadScreen();
+        break;
+    }
+    ++timerctr;
+}
+
+void ExerciseScreen::stepNext()
+{
+    stopTimers();
+    GetNextCtrs(levelctr, exerctr);
+    LoadScreen();
+}
+
+void ExerciseScreen::stepPrev()
+{
+    stopTimers();
+    GetPrevCtrs(levelctr, exerctr);
+    LoadScreen();
+}
+
+void ExerciseScreen::onReturnToMain()
+{
+    stopTimers();
+    setBusy(m_imgIcon);
+    Q_EMIT returnToMainRequested();
+}
+
+bool ExerciseScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_tbPrev && watched != m_tbNext)
+        return ProgramScreen::eventFilter(watched, event);
+    auto *field = static_cast<QLineEdit *>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (!field->isEnabled())
+            return true;
+        stopTimers();
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (field == m_tbNext)
+                stepNext();
+            else
+                stepPrev();
+            return true;
+        }
+        // Tab and Backtab still move the keyboard between controls; nothing
+        // else reaches the read-only field.
+        return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (field->isEnabled() && mouse->button() == Qt::LeftButton &&
+            field->rect().contains(mouse->position().toPoint())) {
+            if (field == m_tbNext)
+                stepNext();
+            else
+                stepPrev();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        // Take the keyboard, as a button would, but start no text selection.
+        if (field->isEnabled())
+            field->setFocus(Qt::MouseFocusReason);
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return ProgramScreen::eventFilter(watched, event);
+    }
+}
+
+} // namespace Tovik

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "screens/positions.h"
+#include "screens/programscreen.h"
+
+class QLineEdit;
+class QTimer;
+
+namespace Tovik {
+
+// What a program tells the exercise frame about itself.
+struct FrameConfig
+{
+    PositionSet positions = fullPositionSet;
+    int feedbackTicks = 6;
+    QRect instructionBox[2] = {QRect(3645, 240, 5625, 435), QRect(3645, 720, 5625, 435)};
+};
+
+// The exercise screen shared by every program: the position with its
+// captions, Prev and Next, the right- and wrong-answer feedback, "Return to
+// Main" and Quit. A program supplies InitializeScreen, GetNextExer and its
+// choice of the input control, and judges its answers itself.
+class ExerciseScreen : public ProgramScreen
+{
+    Q_OBJECT
+public:
+    ExerciseScreen(const ProgramIdentity &identity, const FrameConfig &config, const Services &services,
+                   QWidget *parent = nullptr);
+
+    // The screen's load procedure: first exercise shown, feedback pictures
+    // hidden. Called once by whoever shows the screen, after construction.
+    void load();
+
+    // Presents the exercise at the current position.
+    void LoadScreen();
+    void GetNextCtrs(qint16 &level, qint16 &exercise) const { m_config.positions.next(level, exercise); }
+    void GetPrevCtrs(qint16 &level, qint16 &exercise) const { m_config.positions.prev(level, exercise); }
+
+    void stopTimers() override;
+
+    // Tick handler of Timer1, the feedback timer.
+    void timer1Tick();
+
+    const FrameConfig &config() const { return m_config; }
+
+    qint16 counter = 0;
+    qint16 exerctr = 0;
+    qint16 levelctr = 0;
+    qint16 timerctr = 0;
+
+protected:
+    // Back to the state with no exercise shown. Overrides call this first.
+    virtual void InitializeScreen();
+    // Captions, instructions, material and expected answer of the position.
+    virtual void GetNextExer(qint16 &level, qint16 &exercise) = 0;
+    // Which control takes the keyboard once an exercise is presented.
+    virtual void chooseInputControl();
+    // Stops the program's own answer input while feedback runs.
+    virtual void stopAnswerInput() {}
+
+    void showPositionCaptions(qint16 level, qint16 exercise);
+    void setInstructions(const QString &first, const QString &second);
+
+    // The two feedback sequences a program runs once it has judged an answer.
+    void rightAnswer();
+    void wrongAnswer();
+
+    void playSound(const QString &fileName);
+
+    QLabel *m_lblLevel = nullptr;
+    QLabel *m_lblExercise = nullptr;
+    QLabel *m_lblInstruction[2] = {};
+    QWidget *m_imgRight = nullptr;
+    QWidget *m_imgWrong = nullptr;
+    QWidget *m_imgIcon = nullptr;
+    QLineEdit *m_tbPrev = nullptr;
+    QLineEdit *m_tbNext = nullptr;
+    QPushButton *m_cmdExit = nullptr;
+    QLineEdit *m_txtValue = nullptr;
+    QTimer *m_timer1 = nullptr;
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void stepNext();
+    void stepPrev();
+    void onReturnToMain();
+    QLineEdit *makeStepField(const QString &name, const QString &text, const QRect &twips);
+
+    FrameConfig m_config;
+};
+
+} // namespace Tovik

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/program.h"
+
+#include "printing/printersystem.h"
+#include "screens/appwindow.h"
+#include "screens/programscreen.h"
+#include "sound/effectsoundplayer.h"
+#include "surface/fonts.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Tovik {
+
+const ProgramIdentity &programIdentity(ProgramId id)
+{
+    static const ProgramIdentity table[] = {
+        {QStringLiteral("gapwise"), QStringLiteral("Tovik KVR   -   Gapwise?"), QStringLiteral("Gapwise ?"),
+         QRect(360, 360, 6615, 1125), 39.75},
+        {QStringLiteral("pathlo"), QStringLiteral("Tovik KVR   -   Pathlo?"), QStringLiteral("Pathlo?"),
+         QRect(600, 480, 6615, 1860), 39.75},
+        {QStringLiteral("spotrel"), QStringLiteral("Tovik KVR   -   Spotrel?"), QStringLiteral("Spotrel?"),
+         QRect(600, 480, 6615, 1860), 39.75},
+        {QStringLiteral("mirrix"), QStringLiteral("Tovik KVR   -   Mirrix?"), QStringLiteral("Mirrix?"),
+         QRect(600, 360, 5535, 2340), 32.25},
+        {QStringLiteral("truvex"), QStringLiteral("Tovik KVR   -   Truvex?"), QStringLiteral("Truvex?"),
+         QRect(600, 480, 6135, 1860), 39.75},
+    };
+    return table[static_cast<int>(id)];
+}
+
+int runProgram(int argc, char **argv, const Program &program)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(program.identity.name);
+    QApplication::setOrganizationName(QStringLiteral("Tovik KVR"));
+    // One look on every desktop: the screens choose their own colours.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ensureFonts();
+
+    EffectSoundPlayer sound;
+    SystemPrinting printing;
+    Services services;
+    services.sound = &sound;
+    services.printers = &printing;
+    services.worksheetPrinter = &printing;
+
+    int code = 0;
+    {
+        AppWindow window(program, services);
+        window.start();
+        code = app.exec();
+    }
+    // A worksheet asked for just before quitting still reaches the printer;
+    // the window is already gone meanwhile.
+    printing.waitForPrints(std::chrono::seconds(20));
+    if (!printing.waitForIdle(std::chrono::seconds(1))) {
+        // The printing system has stopped answering and its call cannot be
+        // interrupted: end here rather than tear Qt down under the waiting
+        // worker, or wait for it.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
+}
+
+} // namespace Tovik

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/programscreen.h"
+
+#include "pictures/picturebox.h"
+#include "printing/printerservices.h"
+#include "screens/apppath.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace Tovik {
+
+ProgramScreen::ProgramScreen(const ProgramIdentity &identity, const Services &services, QWidget *parent)
+    : DesignSurface(parent), m_identity(identity), m_services(services)
+{
+    setAccessibleName(identity.caption);
+    m_imgPrt = makePicture(QStringLiteral("imgPrt"), int(Art::Picture::Printer), 0,
+                           QStringLiteral("Print Worksheet"), true);
+    m_imgPrt->setToolTip(QStringLiteral("Print Worksheet"));
+    place(m_imgPrt, QRect(10440, 7680, 975, 855));
+    m_imgPrt->hide();
+    connect(m_imgPrt, &PictureBox::clicked, this, &ProgramScreen::onPrintClicked);
+
+    m_list1 = new QListWidget(this);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setAccessibleName(QStringLiteral("Printers"));
+    m_list1->hide();
+
+    m_discovery = new QFutureWatcher<PrinterPresence>(this);
+    connect(m_discovery, &QFutureWatcherBase::finished, this, &ProgramScreen::onPrintersFound);
+    m_printJob = new QFutureWatcher<bool>(this);
+    connect(m_printJob, &QFutureWatcherBase::finished, this, &ProgramScreen::onPrintFinished);
+}
+
+void ProgramScreen::loadProgramFolder()
+{
+    const QString folder =
+        m_services.programFolder ? m_services.programFolder() : QCoreApplication::applicationDirPath();
+    appGet = appPathFor(folder);
+    appPath = appGet;
+}
+
+void ProgramScreen::loadPrinterPresence()
+{
+    sPrt.clear();
+    numPrtNT = 0;
+    numPrt9x = 0;
+    m_list1->clear();
+    m_printIconDue = false;
+    if (m_services.printers)
+        m_discovery->setFuture(m_services.printers->discover());
+}
+
+void ProgramScreen::onPrintersFound()
+{
+    const QFuture<PrinterPresence> answer = m_discovery->future();
+    if (answer.resultCount() < 1)
+        return; // no answer came: no printer is known
+    const PrinterPresence presence = answer.result();
+    numPrtNT = presence.numPrtNT;
+    numPrt9x = presence.numPrt9x;
+    m_list1->clear();
+    m_list1->addItems(presence.list1);
+    sPrt = presence.sPrt;
+    if (m_printIconDue)
+        m_imgPrt->setVisible(!sPrt.isEmpty());
+}
+
+void ProgramScreen::showPrintIconIfPrinter()
+{
+    m_printIconDue = true;
+    m_imgPrt->setVisible(!sPrt.isEmpty());
+}
+
+void ProgramScreen::setBusy(QWidget *control)
+{
+    setCursor(Qt::WaitCursor);
+    if (control)
+        control->setCursor(Qt::WaitCursor);
+}
+
+void ProgramScreen::setIdle(QWidget *control)
+{
+    setCursor(Art::customCursor());
+    if (control)
+        control->setCursor(Art::customCursor());
+}
+
+void ProgramScreen::useCustomPointer(QWidget *control)
+{
+    control->setCursor(Art::customCursor());
+}
+
+QLabel *ProgramScreen::makeLabel(const QString &name, const QString &text, const QColor &colour)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    label->setTextFormat(Qt::PlainText);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    label->setPalette(pal);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+QPushButton *ProgramScreen::makeButton(const QString &name, const QString &text, const QString &toolTip)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(text);
+    button->setAccessibleDescription(toolTip);
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::Button, QColor(192, 192, 192));
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(pal);
+    useCustomPointer(button);
+    return button;
+}
+
+PictureBox *ProgramScreen::makePicture(const QString &name, int picture, int frame,
+                                       const QString &accessibleName, bool clickable)
+{
+    auto *box = new PictureBox(static_cast<Art::Picture>(picture), frame, accessibleName, this);
+    box->setObjectName(name);
+    if (clickable)
+        useCustomPointer(box);
+    return box;
+}
+
+void ProgramScreen::onPrintClicked()
+{
+    if (m_printing)
+        return;
+    setBusy(m_imgPrt);
+    if (!m_services.worksheetPrinter) {
+        setIdle(m_imgPrt);
+        return;
+    }
+    m_printing = true;
+    // The sheet is made afresh from the program alone: nothing done on the
+    // screens shows on it.
+    m_printJob->setFuture(m_services.worksheetPrinter->print(worksheetFor(m_identity.name)));
+}
+
+void ProgramScreen::onPrintFinished()
+{
+    m_printing = false;
+    setIdle(m_imgPrt);
+}
+
+void ProgramScreen::onQuitClicked()
+{
+    stopTimers();
+    Q_EMIT quitRequested();
+}
+
+void setLabelBackground(QLabel *label, const QColor &colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, colour);
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+}
+
+} // namespace Tovik

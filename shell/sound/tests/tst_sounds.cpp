@@ -1,0 +1,508 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The generated sound files, checked as waveforms, and EffectSoundPlayer,
+// driven through the real QSoundEffect (no audio device needed).
+
+#include "sound/effectsoundplayer.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QFile>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#ifndef TOVIK_SOUND_DIR
+#error "TOVIK_SOUND_DIR must name the folder of the generated sound files"
+#endif
+
+using Tovik::EffectSoundPlayer;
+
+namespace {
+
+struct Wave
+{
+    int format = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    QList<double> samples; // -1..1
+    QString error;
+
+    double seconds() const { return sampleRate ? double(samples.size()) / sampleRate : 0.0; }
+};
+
+quint32 le(const QByteArray &bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+// Walks the RIFF chunks rather than assuming the 44-byte layout, so that a
+// file that merely happens to start right is not taken for a valid one.
+Wave readWave(const QString &path)
+{
+    Wave wave;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        wave.error = QStringLiteral("cannot open");
+        return wave;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+        wave.error = QStringLiteral("no RIFF/WAVE header");
+        return wave;
+    }
+    if (le(bytes, 4, 4) != quint32(bytes.size() - 8)) {
+        wave.error = QStringLiteral("RIFF size does not match the file size");
+        return wave;
+    }
+    bool haveFormat = false;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = le(bytes, at + 4, 4);
+        const qsizetype body = at + 8;
+        if (body + size > bytes.size()) {
+            wave.error = QStringLiteral("chunk %1 runs past the end").arg(QString::fromLatin1(id));
+            return wave;
+        }
+        if (id == "fmt " && size >= 16) {
+            wave.format = int(le(bytes, body, 2));
+            wave.channels = int(le(bytes, body + 2, 2));
+            wave.sampleRate = int(le(bytes, body + 4, 4));
+            wave.bitsPerSample = int(le(bytes, body + 14, 2));
+            const quint32 blockAlign = le(bytes, body + 12, 2);
+            if (blockAlign != quint32(wave.channels * wave.bitsPerSample / 8) ||
+                le(bytes, body + 8, 4) != quint32(wave.sampleRate) * blockAlign) {
+                wave.error = QStringLiteral("inconsistent fmt chunk");
+                return wave;
+            }
+            haveFormat = true;
+        } else if (id == "data" && haveFormat && wave.bitsPerSample == 16) {
+            for (qsizetype i = body; i + 1 < body + size; i += 2)
+                wave.samples.append(qint16(le(bytes, i, 2)) / 32768.0);
+        }
+        at = body + size + (size & 1);
+    }
+    if (!haveFormat || wave.samples.isEmpty())
+        wave.error = QStringLiteral("no fmt or no data chunk");
+    return wave;
+}
+
+// The strongest frequency between 100 Hz and 2 kHz in samples [from, to),
+// by a Hann-windowed Goertzel scan in 2 Hz steps.
+double dominantFrequency(const Wave &wave, qsizetype from, qsizetype to)
+{
+    const qsizetype n = to - from;
+    QList<double> windowed(n);
+    for (qsizetype i = 0; i < n; ++i)
+        windowed[i] =
+            wave.samples.at(from + i) * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (n - 1)));
+    double bestFrequency = 0.0;
+    double bestPower = -1.0;
+    for (double f = 100.0; f <= 2000.0; f += 2.0) {
+        const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * f / wave.sampleRate);
+        double s1 = 0.0;
+        double s2 = 0.0;
+        for (double x : windowed) {
+            const double s0 = x + coefficient * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+        if (power > bestPower) {
+            bestPower = power;
+            bestFrequency = f;
+        }
+    }
+    return bestFrequency;
+}
+
+double peakOf(const Wave &wave, qsizetype from, qsizetype to)
+{
+    double peak = 0.0;
+    for (qsizetype i = from; i < to; ++i)
+        peak = std::max(peak, std::abs(wave.samples.at(i)));
+    return peak;
+}
+
+// What an unusable-file case puts at its path before playing it.
+enum class Make { Nothing, File, Folder };
+
+QString soundFile(const QString &name)
+{
+    return QDir(QStringLiteral(TOVIK_SOUND_DIR)).filePath(name);
+}
+
+QUrl urlOf(const QString &path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Complete and well-formed, but in a format QSoundEffect cannot decode
+// (MP3 data in a WAV file), so it fails only once Qt has loaded it.
+QByteArray undecodableWave()
+{
+    QByteArray bytes = readAll(soundFile(QStringLiteral("right.wav")));
+    bytes[20] = 0x55;
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Waits for the effect's sample to finish loading (on Qt's loader thread) and
+// reports whether it could be decoded. Some Qt versions fail every effect when
+// there is no audio device; then nothing can be learnt and the test is skipped.
+#define VERIFY_LOADS(effect)                                                                                 \
+    do {                                                                                                     \
+        QTRY_VERIFY((effect)->status() != QSoundEffect::Loading);                                            \
+        if ((effect)->status() == QSoundEffect::Error && QMediaDevices::audioOutputs().isEmpty())            \
+            QSKIP("this Qt fails every sound effect when there is no audio device");                         \
+        QCOMPARE((effect)->status(), QSoundEffect::Ready);                                                   \
+    } while (false)
+
+} // namespace
+
+class TestSounds : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void soundFileIsCleanMonoPcm_data();
+    void soundFileIsCleanMonoPcm();
+    void rightSoundRisesInPitch();
+    void wrongSoundIsLow();
+
+    void existingFilePlaysThatFile_data();
+    void existingFilePlaysThatFile();
+    void unusableFilePlaysDefaultSound_data();
+    void unusableFilePlaysDefaultSound();
+    void undecodableWavePlaysDefaultSound();
+    void decodeErrorOfACutOffSoundIsIgnored();
+    void newSoundStopsThePlayingOne_data();
+    void newSoundStopsThePlayingOne();
+    void soundStillLoadingDoesNotStartLate();
+    void effectsAreReusedAndBounded();
+    void rapidPlaysKeepOnlyTheLastSound();
+    void destroyingPlayerWithPendingSoundsIsSafe();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString copyOf(const QString &source, const QString &name)
+    {
+        const QString path = m_dir->filePath(name);
+        QFile::remove(path);
+        return QFile::copy(source, path) ? path : QString();
+    }
+};
+
+void TestSounds::init()
+{
+    // A fresh folder per test: fresh file names mean Qt's global sample cache
+    // has not loaded them yet, so loading really is pending.
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestSounds::soundFileIsCleanMonoPcm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("maxSeconds");
+    QTest::newRow("right") << "right.wav" << 1.0;
+    QTest::newRow("wrong") << "wrong.wav" << 1.0;
+    QTest::newRow("default") << "default.wav" << 0.5;
+}
+
+void TestSounds::soundFileIsCleanMonoPcm()
+{
+    QFETCH(QString, name);
+    QFETCH(double, maxSeconds);
+    const Wave wave = readWave(soundFile(name));
+    QVERIFY2(wave.error.isEmpty(), qPrintable(wave.error));
+    QCOMPARE(wave.format, 1); // PCM
+    QCOMPARE(wave.channels, 1);
+    QCOMPARE(wave.sampleRate, 44100);
+    QCOMPARE(wave.bitsPerSample, 16);
+    QVERIFY2(wave.seconds() > 0.1 && wave.seconds() < maxSeconds,
+             qPrintable(QString::number(wave.seconds())));
+
+    const qsizetype n = wave.samples.size();
+    const double peak = peakOf(wave, 0, n);
+    QVERIFY2(peak > 0.25, "too quiet");
+    QVERIFY2(peak < 0.95, "too close to clipping");
+
+    // A click is a jump from or to silence: both ends must sit at zero and
+    // the first and last millisecond must still be quiet.
+    QVERIFY(std::abs(wave.samples.first()) < 0.005);
+    QVERIFY(std::abs(wave.samples.last()) < 0.005);
+    const qsizetype ms = wave.sampleRate / 1000;
+    QVERIFY(peakOf(wave, 0, ms) < 0.5 * peak);
+    QVERIFY(peakOf(wave, n - ms, n) < 0.5 * peak);
+}
+
+void TestSounds::rightSoundRisesInPitch()
+{
+    const Wave wave = readWave(soundFile(QStringLiteral("right.wav")));
+    QVERIFY2(wave.error.isEmpty(), qPrintable(wave.error));
+    const qsizetype quarter = wave.samples.size() / 4;
+    const double start = dominantFrequency(wave, 0, quarter);
+    const double end = dominantFrequency(wave, wave.samples.size() - quarter, wave.samples.size());
+    // At least a major third higher at the end: clearly heard as rising.
+    QVERIFY2(end > 1.2 * start, qPrintable(QStringLiteral("%1 Hz -> %2 Hz").arg(start).arg(end)));
+}
+
+void TestSounds::wrongSoundIsLow()
+{
+    const Wave wave = readWave(soundFile(QStringLiteral("wrong.wav")));
+    QVERIFY2(wave.error.isEmpty(), qPrintable(wave.error));
+    const double frequency = dominantFrequency(wave, 0, wave.samples.size());
+    QVERIFY2(frequency < 400.0, qPrintable(QString::number(frequency)));
+}
+
+void TestSounds::existingFilePlaysThatFile_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("right") << "right.wav"
+                           << "right.wav";
+    QTest::newRow("wrong") << "wrong.wav"
+                           << "wrong.wav";
+    QTest::newRow("non-ASCII name")
+        << "right.wav"
+        << QStringLiteral("richtig \u00fc \u043f\u0440\u0430\u0432\u0438\u043b\u044c\u043d\u043e.wav");
+}
+
+void TestSounds::existingFilePlaysThatFile()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+    const QString path = copyOf(soundFile(source), name);
+    QVERIFY(!path.isEmpty());
+
+    EffectSoundPlayer player;
+    player.play(path);
+    QCOMPARE(player.lastSource(), urlOf(path));
+    QSoundEffect *effect = player.effectFor(urlOf(path));
+    QVERIFY(effect);
+    QVERIFY(effect->isPlaying());
+    VERIFY_LOADS(effect);
+}
+
+void TestSounds::unusableFilePlaysDefaultSound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing") << "missing.wav" << Make::Nothing << QByteArray();
+    QTest::newRow("empty") << "empty.wav" << Make::File << QByteArray();
+    QTest::newRow("garbage") << "garbage.wav" << Make::File << QByteArray("this is not a sound at all");
+    QTest::newRow("short header") << "short.wav" << Make::File << QByteArray("RIFF\x10\0\0\0WAV", 11);
+    QTest::newRow("other RIFF type") << "movie.wav" << Make::File << QByteArray("RIFF\x10\0\0\0AVI LIST", 16);
+    const QByteArray right = readAll(soundFile(QStringLiteral("right.wav")));
+    QTest::newRow("cut off in the samples") << "cut1.wav" << Make::File << right.left(1000);
+    QTest::newRow("cut off in the format") << "cut2.wav" << Make::File << right.left(30);
+    QTest::newRow("no format chunk") << "nofmt.wav" << Make::File << right.left(12) + right.mid(36);
+    QTest::newRow("folder") << "folder.wav" << Make::Folder << QByteArray();
+    QTest::newRow("empty path") << "" << Make::Nothing << QByteArray();
+}
+
+void TestSounds::unusableFilePlaysDefaultSound()
+{
+    QFETCH(QString, name);
+    QFETCH(Make, make);
+    QFETCH(QByteArray, content);
+    const QString path = name.isEmpty() ? QString() : m_dir->filePath(name);
+    if (make == Make::File)
+        QVERIFY(writeFile(path, content));
+    else if (make == Make::Folder)
+        QVERIFY(QDir().mkpath(path));
+
+    EffectSoundPlayer player;
+    player.play(path);
+    QCOMPARE(player.lastSource(), EffectSoundPlayer::defaultSoundUrl());
+    QVERIFY(!player.effectFor(urlOf(path)));
+    QSoundEffect *effect = player.effectFor(EffectSoundPlayer::defaultSoundUrl());
+    QVERIFY(effect);
+    QVERIFY(effect->isPlaying());
+    VERIFY_LOADS(effect); // the built-in sound really is embedded and decodable
+}
+
+void TestSounds::undecodableWavePlaysDefaultSound()
+{
+    const QString path = m_dir->filePath(QStringLiteral("broken.wav"));
+    QVERIFY(writeFile(path, undecodableWave()));
+
+    EffectSoundPlayer player;
+    player.play(path);
+    QCOMPARE(player.lastSource(), urlOf(path));
+    QTRY_COMPARE(player.lastSource(), EffectSoundPlayer::defaultSoundUrl());
+    QVERIFY(player.effectFor(EffectSoundPlayer::defaultSoundUrl())->isPlaying());
+
+    // Known to be broken now, so the next time the default sound comes at once.
+    player.play(soundFile(QStringLiteral("right.wav")));
+    player.play(path);
+    QCOMPARE(player.lastSource(), EffectSoundPlayer::defaultSoundUrl());
+    QVERIFY(player.effectFor(EffectSoundPlayer::defaultSoundUrl())->isPlaying());
+}
+
+void TestSounds::decodeErrorOfACutOffSoundIsIgnored()
+{
+    const QString broken = m_dir->filePath(QStringLiteral("broken.wav"));
+    QVERIFY(writeFile(broken, undecodableWave()));
+    const QString right = soundFile(QStringLiteral("right.wav"));
+
+    EffectSoundPlayer player;
+    player.play(broken);
+    player.play(right);
+    QTRY_COMPARE(player.effectFor(urlOf(broken))->status(), QSoundEffect::Error);
+    // The default sound must not cut off the sound asked for after the broken one.
+    QCOMPARE(player.lastSource(), urlOf(right));
+    QVERIFY(player.effectFor(urlOf(right))->isPlaying());
+}
+
+void TestSounds::newSoundStopsThePlayingOne_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::newRow("another file") << "wrong.wav";
+    QTest::newRow("the same file again") << "right.wav";
+    QTest::newRow("a missing file") << "missing.wav";
+}
+
+void TestSounds::newSoundStopsThePlayingOne()
+{
+    QFETCH(QString, second);
+    const QString first = soundFile(QStringLiteral("right.wav"));
+    QList<bool> firstStates; // outlives the player, whose effects report to it
+    EffectSoundPlayer player;
+    player.play(first);
+    QSoundEffect *firstEffect = player.effectFor(urlOf(first));
+    QVERIFY(firstEffect);
+    QVERIFY(firstEffect->isPlaying());
+
+    connect(firstEffect, &QSoundEffect::playingChanged, this,
+            [&] { firstStates.append(firstEffect->isPlaying()); });
+    player.play(soundFile(second));
+
+    // The first sound was cut off (for the same file: cut off, then started over).
+    QVERIFY(firstStates.contains(false));
+    QSoundEffect *secondEffect = player.effectFor(player.lastSource());
+    QVERIFY(secondEffect);
+    QVERIFY(secondEffect->isPlaying());
+    if (secondEffect != firstEffect)
+        QVERIFY(!firstEffect->isPlaying());
+}
+
+void TestSounds::soundStillLoadingDoesNotStartLate()
+{
+    const QString first = copyOf(soundFile(QStringLiteral("right.wav")), QStringLiteral("slow.wav"));
+    const QString second = soundFile(QStringLiteral("wrong.wav"));
+    EffectSoundPlayer player;
+    player.play(first);
+    QSoundEffect *firstEffect = player.effectFor(urlOf(first));
+    QCOMPARE(firstEffect->status(), QSoundEffect::Loading);
+    player.play(second);
+
+    QTRY_VERIFY(firstEffect->status() != QSoundEffect::Loading);
+    QVERIFY(!firstEffect->isPlaying());
+    QVERIFY(player.effectFor(urlOf(second))->isPlaying());
+}
+
+void TestSounds::effectsAreReusedAndBounded()
+{
+    const QString right = soundFile(QStringLiteral("right.wav"));
+    EffectSoundPlayer player;
+    player.play(right);
+    const QPointer<QSoundEffect> rightEffect = player.effectFor(urlOf(right));
+    player.play(soundFile(QStringLiteral("wrong.wav")));
+    player.play(right);
+    QCOMPARE(player.effectFor(urlOf(right)), rightEffect.data());
+
+    const int files = EffectSoundPlayer::MaxEffects + 4;
+    QList<QPointer<QSoundEffect>> created;
+    QString last;
+    for (int i = 0; i < files; ++i) {
+        last = copyOf(right, QStringLiteral("sound%1.wav").arg(i));
+        player.play(last);
+        created.append(player.effectFor(urlOf(last)));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    int alive = 0;
+    for (const QPointer<QSoundEffect> &effect : std::as_const(created))
+        alive += effect ? 1 : 0;
+    QVERIFY2(alive <= EffectSoundPlayer::MaxEffects, qPrintable(QString::number(alive)));
+    QVERIFY(!rightEffect); // least recently played, so evicted and deleted
+    QVERIFY(!player.effectFor(urlOf(right)));
+    QVERIFY(player.effectFor(urlOf(last)));
+    QVERIFY(player.effectFor(urlOf(last))->isPlaying());
+
+    // An evicted sound still plays when asked for again.
+    player.play(right);
+    QCOMPARE(player.lastSource(), urlOf(right));
+    QVERIFY(player.effectFor(urlOf(right))->isPlaying());
+}
+
+void TestSounds::rapidPlaysKeepOnlyTheLastSound()
+{
+    const QStringList paths = {soundFile(QStringLiteral("right.wav")), soundFile(QStringLiteral("wrong.wav")),
+                               m_dir->filePath(QStringLiteral("missing.wav"))};
+    EffectSoundPlayer player;
+    for (int i = 0; i < 500; ++i) {
+        player.play(paths.at(i % paths.size()));
+        if (i % 50 == 0)
+            QCoreApplication::processEvents(); // let some loads complete in between
+    }
+    QCOMPARE(player.lastSource(), urlOf(paths.at(499 % paths.size())));
+
+    int playing = 0;
+    for (const QUrl &url : {urlOf(paths.at(0)), urlOf(paths.at(1)), EffectSoundPlayer::defaultSoundUrl()})
+        playing += player.effectFor(url) && player.effectFor(url)->isPlaying() ? 1 : 0;
+    QCOMPARE(playing, 1);
+    QVERIFY(player.effectFor(player.lastSource())->isPlaying());
+}
+
+void TestSounds::destroyingPlayerWithPendingSoundsIsSafe()
+{
+    const QString broken = m_dir->filePath(QStringLiteral("broken.wav"));
+    QVERIFY(writeFile(broken, undecodableWave()));
+    const QString fresh = copyOf(soundFile(QStringLiteral("wrong.wav")), QStringLiteral("fresh.wav"));
+
+    auto player = std::make_unique<EffectSoundPlayer>();
+    player->play(fresh);
+    player->play(broken);
+    player->play(m_dir->filePath(QStringLiteral("missing.wav")));
+    QCOMPARE(player->effectFor(urlOf(broken))->status(), QSoundEffect::Loading);
+    player.reset();
+
+    // Let the abandoned loads finish and report to nobody: Qt loads samples
+    // one after another, so once a sample asked for afterwards has loaded,
+    // the earlier ones have been dealt with.
+    const QString after = copyOf(soundFile(QStringLiteral("right.wav")), QStringLiteral("after.wav"));
+    QSoundEffect watcher;
+    watcher.setSource(urlOf(after));
+    QTRY_VERIFY(watcher.status() != QSoundEffect::Loading);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_MAIN(TestSounds)
+#include "tst_sounds.moc"

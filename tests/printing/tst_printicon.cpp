@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The print icon of both screens of every program: shown exactly when printer
+// discovery found a printer, whenever its answer arrives, and a click on it
+// prints one worksheet under the hourglass.
+#include "fakeprinting.h"
+#include "programs.h"
+#include "screens/appwindow.h"
+#include "screens/exercisescreen.h"
+#include "screens/titlescreen.h"
+#include "testing/controls.h"
+
+#include <QListWidget>
+
+using namespace Tovik;
+
+Q_DECLARE_METATYPE(Tovik::PrinterPresence)
+
+namespace {
+
+void deliver()
+{
+    // The answer travels as posted events from the future to its watcher.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+void finishTitle(TitleScreen &title)
+{
+    for (int tick = 0; tick < 8; ++tick)
+        title.timer1Tick();
+}
+
+bool showsHourglass(QWidget *screen, QWidget *icon)
+{
+    return screen->cursor().shape() == Qt::WaitCursor && icon->cursor().shape() == Qt::WaitCursor;
+}
+
+bool showsOwnPointer(QWidget *screen, QWidget *icon)
+{
+    const Qt::CursorShape own = Art::customCursor().shape();
+    return screen->cursor().shape() == own && icon->cursor().shape() == own;
+}
+
+} // namespace
+
+class TestPrintIcon : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void exerciseScreenShowsIconWhenPrinterFound_data();
+    void exerciseScreenShowsIconWhenPrinterFound();
+    void titleScreenShowsIconNotBeforeItsEnd_data();
+    void titleScreenShowsIconNotBeforeItsEnd();
+    void answerForAScreenThatIsGoneReachesNothing();
+    void printClickPrintsOneSheetUnderTheHourglass_data();
+    void printClickPrintsOneSheetUnderTheHourglass();
+    void failedPrintJobRestoresThePointer();
+
+private:
+    struct Screens
+    {
+        ControlledDiscovery discovery;
+        RecordingWorksheetPrinter printer;
+        Services services;
+        Screens()
+        {
+            services.programFolder = [] { return QStringLiteral("/opt/tovik"); };
+            services.printers = &discovery;
+            services.worksheetPrinter = &printer;
+        }
+        std::unique_ptr<ExerciseScreen> exercise(const QString &name)
+        {
+            std::unique_ptr<ExerciseScreen> screen(
+                programNamed(name).createExerciseScreen(services, nullptr));
+            screen->load();
+            screen->resize(1188, 860);
+            screen->show();
+            return screen;
+        }
+        std::unique_ptr<TitleScreen> title(const QString &name)
+        {
+            auto screen = std::make_unique<TitleScreen>(programNamed(name), services);
+            screen->resize(1188, 860);
+            screen->show();
+            return screen;
+        }
+    };
+};
+
+void TestPrintIcon::exerciseScreenShowsIconWhenPrinterFound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<PrinterPresence>("presence");
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QStringList>("list1");
+    for (const QString &name : programNames) {
+        QTest::addRow("%s, one printer", qPrintable(name))
+            << name << onePrinter() << true << QStringList{"Office\ticon8 \tOffice laser"};
+        QTest::addRow("%s, no printer", qPrintable(name)) << name << noPrinter() << false << QStringList();
+    }
+    QTest::newRow("spotrel, failed queries")
+        << "spotrel" << failedQueries() << false << QStringList{"Error enumerating printers."};
+}
+
+void TestPrintIcon::exerciseScreenShowsIconWhenPrinterFound()
+{
+    QFETCH(QString, name);
+    QFETCH(PrinterPresence, presence);
+    QFETCH(bool, icon);
+    QFETCH(QStringList, list1);
+
+    Screens screens;
+    auto screen = screens.exercise(name);
+    QCOMPARE(screens.discovery.asked, 1);
+    // Until the answer comes the screen works without the icon.
+    QVERIFY(!Testing::control(screen.get(), "imgPrt")->isVisible());
+    QVERIFY(screen->sPrt.isEmpty());
+    QCOMPARE(screen->levelctr, 0);
+
+    screens.discovery.answer(presence);
+    deliver();
+    QCOMPARE(Testing::control(screen.get(), "imgPrt")->isVisible(), icon);
+    QCOMPARE(screen->sPrt, icon ? QStringLiteral("1") : QString());
+    QCOMPARE(screen->numPrtNT, presence.numPrtNT);
+    QCOMPARE(screen->numPrt9x, presence.numPrt9x);
+    auto *list = screen->findChild<QListWidget *>(QStringLiteral("List1"));
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row)
+        lines.append(list->item(row)->text());
+    QCOMPARE(lines, list1);
+    QVERIFY(!list->isVisible());
+}
+
+void TestPrintIcon::titleScreenShowsIconNotBeforeItsEnd_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("answerFirst");
+    QTest::addColumn<PrinterPresence>("presence");
+    QTest::newRow("gapwise, answer during the animation") << "gapwise" << true << onePrinter();
+    QTest::newRow("pathlo, answer after the animation") << "pathlo" << false << onePrinter();
+    QTest::newRow("spotrel, answer during the animation") << "spotrel" << true << onePrinter();
+    QTest::newRow("mirrix, answer after the animation") << "mirrix" << false << onePrinter();
+    QTest::newRow("truvex, no printer") << "truvex" << true << noPrinter();
+    QTest::newRow("truvex, no printer, late answer") << "truvex" << false << noPrinter();
+}
+
+void TestPrintIcon::titleScreenShowsIconNotBeforeItsEnd()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, answerFirst);
+    QFETCH(PrinterPresence, presence);
+
+    Screens screens;
+    auto title = screens.title(name);
+    QWidget *icon = Testing::control(title.get(), "imgPrt");
+    QCOMPARE(screens.discovery.asked, 1);
+    const bool printer = !presence.sPrt.isEmpty();
+    if (answerFirst) {
+        screens.discovery.answer(presence);
+        deliver();
+        QCOMPARE(title->sPrt, presence.sPrt);
+        for (int tick = 0; tick < 7; ++tick) {
+            title->timer1Tick();
+            QVERIFY(!icon->isVisible());
+        }
+        title->timer1Tick();
+        QCOMPARE(icon->isVisible(), printer);
+    } else {
+        finishTitle(*title);
+        QVERIFY(Testing::control(title.get(), "cmdEnter")->isVisible());
+        QVERIFY(!icon->isVisible());
+        screens.discovery.answer(presence);
+        deliver();
+        QCOMPARE(icon->isVisible(), printer);
+    }
+}
+
+void TestPrintIcon::answerForAScreenThatIsGoneReachesNothing()
+{
+    Screens screens;
+    AppWindow window(programNamed(QStringLiteral("mirrix")), screens.services);
+    window.start();
+    QPointer<TitleScreen> title = qobject_cast<TitleScreen *>(window.currentScreen());
+    QVERIFY(title);
+    title->timer1Tick();
+    QTest::mouseClick(Testing::control(title, "imgBoy(1)"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(title.isNull());
+    auto *exercise = qobject_cast<ExerciseScreen *>(window.currentScreen());
+    QVERIFY(exercise);
+    QCOMPARE(screens.discovery.asked, 2);
+
+    // Both questions are answered now, the title screen's long after it went.
+    screens.discovery.answer(onePrinter());
+    deliver();
+    QVERIFY(Testing::control(exercise, "imgPrt")->isVisible());
+    window.quit();
+}
+
+void TestPrintIcon::printClickPrintsOneSheetUnderTheHourglass_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fromTitle");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("gapwise exercise screen") << "gapwise" << false << "Gapwise?";
+    QTest::newRow("pathlo title screen") << "pathlo" << true << "Pathlo?";
+    QTest::newRow("spotrel exercise screen") << "spotrel" << false << "Spotrel?";
+    QTest::newRow("mirrix title screen") << "mirrix" << true << "Mirrix?";
+    QTest::newRow("truvex exercise screen") << "truvex" << false << "Truvex?";
+}
+
+void TestPrintIcon::printClickPrintsOneSheetUnderTheHourglass()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fromTitle);
+    QFETCH(QString, title);
+
+    Screens screens;
+    std::unique_ptr<ProgramScreen> screen;
+    if (fromTitle) {
+        auto titleScreen = screens.title(name);
+        finishTitle(*titleScreen);
+        screen = std::move(titleScreen);
+    } else {
+        screen = screens.exercise(name);
+    }
+    screens.discovery.answer(onePrinter());
+    deliver();
+    QWidget *icon = Testing::control(screen.get(), "imgPrt");
+    QVERIFY(icon->isVisible());
+    QVERIFY(showsOwnPointer(screen.get(), icon));
+
+    QTest::mouseClick(icon, Qt::LeftButton);
+    QCOMPARE(screens.printer.sheets.size(), 1);
+    QCOMPARE(screens.printer.sheets.first().title, title);
+    QVERIFY(showsHourglass(screen.get(), icon));
+    // The sheet ordered is still on its way: this click is no second order.
+    QTest::mouseClick(icon, Qt::LeftButton);
+    QCOMPARE(screens.printer.sheets.size(), 1);
+
+    screens.printer.finish();
+    deliver();
+    QVERIFY(showsOwnPointer(screen.get(), icon));
+    QVERIFY(icon->isVisible());
+    QTest::mouseClick(icon, Qt::LeftButton);
+    QCOMPARE(screens.printer.sheets.size(), 2);
+    screens.printer.finish();
+    deliver();
+}
+
+void TestPrintIcon::failedPrintJobRestoresThePointer()
+{
+    Screens screens;
+    auto screen = screens.exercise(QStringLiteral("spotrel"));
+    screens.discovery.answer(onePrinter());
+    deliver();
+    QWidget *icon = Testing::control(screen.get(), "imgPrt");
+    QTest::mouseClick(icon, Qt::LeftButton);
+    QVERIFY(showsHourglass(screen.get(), icon));
+    screens.printer.finish(false);
+    deliver();
+    QVERIFY(showsOwnPointer(screen.get(), icon));
+    // The screen goes on as before, and the icon still prints.
+    QTest::mouseClick(Testing::control(screen.get(), "tbNext"), Qt::LeftButton);
+    QCOMPARE(screen->exerctr + screen->levelctr, 1);
+    QTest::mouseClick(icon, Qt::LeftButton);
+    QCOMPARE(screens.printer.sheets.size(), 2);
+    screens.printer.finish();
+    deliver();
+}
+
+QTEST_MAIN(TestPrintIcon)
+#include "tst_printicon.moc"
