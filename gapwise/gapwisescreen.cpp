@@ -85,6 +85,13 @@ void GapwiseScreen::stopAnswerInput()
     m_tbEntry->setAnswerInputEnabled(false);
 }
 
+void GapwiseScreen::wrongAnswerSteps()
+{
+    // The box takes the keyboard with its whole text selected, so that the
+    // next typing replaces the wrong answer.
+    m_tbEntry->askAgain();
+}
+
 void GapwiseScreen::showEvent(QShowEvent *event)
 {
     ExerciseScreen::showEvent(event);
@@ -115,7 +122,6 @@ void GapwiseScreen::submitAnswer(QWidget *source)
         rightAnswer();
     } else {
         wrongAnswer();
-        m_tbEntry->askAgain();
     }
     setIdle(source);
 }

@@ -32,6 +32,7 @@ protected:
     void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
     void chooseInputControl() override;
     void stopAnswerInput() override;
+    void wrongAnswerSteps() override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void pastedTextIsJudgedAsPasted_data();
     void pastedTextIsJudgedAsPasted();
     void wrongAnswerIsReplacedByTheNextTyping();
+    void wrongAnswerSelectsTheBoxBeforeTheSound();
     void boxAndButtonAreDeadDuringFeedback();
     void nextExerciseStartsWithAnEmptyActiveBox();
     void enterPressedManyTimesJudgesEachOnceAndAdvancesOnce();
@@ -359,6 +360,26 @@ void TestGapwiseScreen::wrongAnswerIsReplacedByTheNextTyping()
     QCOMPARE(m_sound.played, (QStringList{wrongSound, rightSound}));
     QVERIFY(!child(QStringLiteral("imgWrong"))->isVisible());
     QVERIFY(child(QStringLiteral("imgRight"))->isVisible());
+}
+
+void TestGapwiseScreen::wrongAnswerSelectsTheBoxBeforeTheSound()
+{
+    // Order of a wrong answer: "Try Again", the box active with its whole
+    // text selected, then the sound.
+    bool wrongShown = false, boxActive = false;
+    QString selected;
+    m_sound.observe = [&] {
+        wrongShown = child(QStringLiteral("imgWrong"))->isVisible();
+        boxActive = m_screen->focusWidget() == box();
+        selected = box()->selectedText();
+    };
+    typeKeys(QStringLiteral("bdg"));
+    m_screen->setFocus(); // the keyboard elsewhere, as after a click beside the box
+    QTest::mouseClick(enter(), Qt::LeftButton);
+    QCOMPARE(m_sound.played, QStringList{wrongSound});
+    QVERIFY(wrongShown);
+    QVERIFY(boxActive);
+    QCOMPARE(selected, QStringLiteral("BDG"));
 }
 
 void TestGapwiseScreen::boxAndButtonAreDeadDuringFeedback()

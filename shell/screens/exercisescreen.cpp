@@ -182,6 +182,7 @@ void ExerciseScreen::wrongAnswer()
 {
     m_imgRight->hide();
     m_imgWrong->show();
+    wrongAnswerSteps();
     playSound(QStringLiteral("wrong.wav"));
 }
 

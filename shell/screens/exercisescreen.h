@@ -58,6 +58,9 @@ protected:
     virtual void chooseInputControl();
     // Stops the program's own answer input while feedback runs.
     virtual void stopAnswerInput() {}
+    // The program's own steps of a wrong answer: after "Try Again" is shown,
+    // before the wrong sound is asked for.
+    virtual void wrongAnswerSteps() {}
 
     void showPositionCaptions(qint16 level, qint16 exercise);
     void setInstructions(const QString &first, const QString &second);

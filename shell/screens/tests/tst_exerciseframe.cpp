@@ -15,9 +15,25 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace Tovik;
 
 namespace {
+
+// Records the sounds, and lets a test look at the screen at the moment each
+// one is asked for.
+class WatchingSound : public RecordingSound
+{
+public:
+    void play(const QString &filePath) override
+    {
+        RecordingSound::play(filePath);
+        if (onPlay)
+            onPlay();
+    }
+    std::function<void()> onPlay;
+};
 
 class ProbeScreen : public ExerciseScreen
 {
@@ -47,6 +63,12 @@ public:
         m_material->show();
     }
     void stopAnswerInput() override { answerInputStopped = true; }
+    void wrongAnswerSteps() override
+    {
+        ++wrongSteps;
+        wrongShownAtSteps = m_imgWrong->isVisible() && !m_imgRight->isVisible();
+        soundsAtSteps = soundsSoFar ? soundsSoFar() : -1;
+    }
 
     void answerRight() { rightAnswer(); }
     void answerWrong() { wrongAnswer(); }
@@ -54,6 +76,10 @@ public:
     QLabel *m_material = nullptr;
     int initializeCalls = 0;
     bool answerInputStopped = false;
+    int wrongSteps = 0;
+    bool wrongShownAtSteps = false;
+    qsizetype soundsAtSteps = -1;
+    std::function<qsizetype()> soundsSoFar;
 };
 
 } // namespace
@@ -68,6 +94,7 @@ private Q_SLOTS:
     void loadShowsFirstExerciseWithFrameControls();
     void frameColoursAndTexts();
     void feedbackTimerIntervalAndRunning();
+    void feedbackTimerTicksByItselfToTheNextExercise();
     void nextAndPrevByClickAndEnter_data();
     void nextAndPrevByClickAndEnter();
     void otherKeysOnlyStopTheTimers();
@@ -75,6 +102,7 @@ private Q_SLOTS:
     void rightAnswerLocksUntilFeedbackEnds();
     void rightAnswerAtLastExerciseWrapsToFirst();
     void wrongAnswerKeepsPositionAndShowsTryAgain();
+    void wrongAnswerRunsProgramStepsBetweenPictureAndSound();
     void nextHidesTryAgain();
     void returnToMainDuringFeedbackStopsTicks();
     void quitStopsTimersFirst();
@@ -92,7 +120,7 @@ private:
     QString levelCaption() { return child<QLabel>("lblLevel")->text(); }
     QString exerciseCaption() { return child<QLabel>("lblExercise")->text(); }
 
-    RecordingSound m_sound;
+    WatchingSound m_sound;
     std::unique_ptr<ProbeScreen> m_screen;
 };
 
@@ -104,6 +132,7 @@ ProbeScreen *TestExerciseFrame::makeScreen(int feedbackTicks)
     services.sound = &m_sound;
     services.programFolder = [] { return QStringLiteral("/opt/probe"); };
     m_screen = std::make_unique<ProbeScreen>(config, services);
+    m_screen->soundsSoFar = [this] { return m_sound.played.size(); };
     m_screen->resize(1188, 860);
     m_screen->load();
     m_screen->show();
@@ -113,6 +142,7 @@ ProbeScreen *TestExerciseFrame::makeScreen(int feedbackTicks)
 void TestExerciseFrame::init()
 {
     m_sound.played.clear();
+    m_sound.onPlay = nullptr;
     makeScreen();
 }
 
@@ -178,6 +208,23 @@ void TestExerciseFrame::feedbackTimerIntervalAndRunning()
     QCOMPARE(timer->interval(), 500);
     m_screen->answerRight();
     QVERIFY(timer->isActive());
+}
+
+void TestExerciseFrame::feedbackTimerTicksByItselfToTheNextExercise()
+{
+    // No tick handler called here: the timer itself must bring the feedback
+    // to its end and present the next exercise.
+    auto *timer = child<QTimer>("Timer1");
+    QCOMPARE(timer->interval(), 500);
+    m_screen->answerRight();
+    QVERIFY(child("imgRight")->isVisible());
+    QCOMPARE(exerciseCaption(), QStringLiteral("Exercise  1"));
+    QTRY_COMPARE_WITH_TIMEOUT(exerciseCaption(), QStringLiteral("Exercise  2"), 10000);
+    QCOMPARE(m_screen->timerctr, qint16(6));
+    QVERIFY(!timer->isActive());
+    QVERIFY(!child("imgRight")->isVisible());
+    QVERIFY(child("tbNext")->isEnabled());
+    QCOMPARE(child<QLabel>("material")->text(), QStringLiteral("material 0.1"));
 }
 
 void TestExerciseFrame::nextAndPrevByClickAndEnter_data()
@@ -304,6 +351,23 @@ void TestExerciseFrame::wrongAnswerKeepsPositionAndShowsTryAgain()
     QVERIFY(!child<QTimer>("Timer1")->isActive());
     m_screen->answerWrong();
     QVERIFY(child("imgWrong")->isVisible());
+}
+
+void TestExerciseFrame::wrongAnswerRunsProgramStepsBetweenPictureAndSound()
+{
+    int stepsAtSound = -1;
+    m_sound.onPlay = [&] { stepsAtSound = m_screen->wrongSteps; };
+    m_screen->answerWrong();
+    // "Try Again" was up and no sound asked for when the program's steps ran...
+    QCOMPARE(m_screen->wrongSteps, 1);
+    QVERIFY(m_screen->wrongShownAtSteps);
+    QCOMPARE(m_screen->soundsAtSteps, qsizetype(0));
+    // ...and they were done when the wrong sound was asked for.
+    QCOMPARE(stepsAtSound, 1);
+    QCOMPARE(m_sound.played, QStringList{QStringLiteral("/opt/probe/wrong.wav")});
+    // A right answer runs none of them.
+    m_screen->answerRight();
+    QCOMPARE(m_screen->wrongSteps, 1);
 }
 
 void TestExerciseFrame::nextHidesTryAgain()
