@@ -38,7 +38,8 @@ constexpr PassageExercise exerciseTable[] = {
 };
 
 // Targets in brackets; a bar cuts off punctuation or, once, a word with no
-// target (you're). The five passages of level 4 tell one story.
+// target (you're). The five passages of level 4 tell one story; its
+// quotation marks are fragments of their own.
 // clang-format off
 constexpr PassageText passageTable[] = {
     {0, 0, {{
@@ -89,7 +90,7 @@ constexpr PassageText passageTable[] = {
         {2160, "[W]agons [w]ill take the"},
         {3120, "[w]hole flock of [w]ooly"},
         {3960, "sheep [w]hen [w]e fix"},
-        {4800, "the [w]heels|. Yay!"},
+        {4800, "the [w]heels at noon."},
     }}},
 
     {2, 0, {{
@@ -138,25 +139,25 @@ constexpr PassageText passageTable[] = {
         {5160, "hats and runs off."},
     }}},
     {3, 2, {{
-        {1800, "When you|'re at a big"},
-        {2640, "party, b[its] and b[its]"},
-        {3480, "of cake fall on the"},
-        {4320, "rug. My dog eats"},
-        {5160, "the b[its] at once."},
+        {1800, "When you|'re at a"},
+        {2640, "party, b[its] of cake"},
+        {3480, "and b[its] of pie fall"},
+        {4320, "on the rug. My dog"},
+        {5160, "eats the b[its]."},
     }}},
     {3, 3, {{
         {1800, "Riv[ers] and flow[ers]"},
         {2640, "have follow[ers]."},
         {3480, "People walk many"},
-        {4320, "miles to see them,"},
-        {5160, "just like travel[ers]."},
+        {4320, "miles to see them."},
+        {5160, "They are travel[ers]."},
     }}},
     {3, 4, {{
         {1800, "The b[est] runners"},
         {2640, "can run the fast[est]."},
         {3480, "A snail is the"},
         {4320, "slow[est]. But a snail"},
-        {5160, "is never the sad[est]."},
+        {5160, "is never the sadd[est]."},
     }}},
 
     {4, 0, {{
@@ -164,32 +165,32 @@ constexpr PassageText passageTable[] = {
         {2640, "was a happy young puppy"},
         {3360, "named Pip who lived on"},
         {4080, "[t]he farm. He wan[t]ed [t]o"},
-        {4800, "have a bir[t]hday, bu[t] could"},
-        {5520, "no[t] find anyone [t]o ask."},
+        {4800, "plan his bir[t]hday, bu[t] did"},
+        {5520, "no[t] know how [t]o begin."},
     }}},
     {4, 1, {{
         {1920, "A cow on the fa[r]m"},
-        {2640, "offe[r]ed help. She said"},
-        {3360, "to ask [R]abbit and the"},
-        {4080, "othe[r] animals. Also ask"},
-        {4800, "you[r] mothe[r], B[r]own, and"},
-        {5520, "look fo[r] Ha[r]old Ho[r]se."},
+        {2640, "offe[r]ed help. She said,"},
+        {3360, "“|Ask [R]abbit and the othe[r]"},
+        {4080, "animals. Also ask you[r]"},
+        {4800, "mothe[r], B[r]own. Look fo[r]"},
+        {5520, "Ha[r]old Ho[r]se.|”"},
     }}},
     {4, 2, {{
-        {1920, "Harold Hor[s]e [s]aid, [S]orry,"},
-        {2640, "I have to pull a cart. Pip"},
-        {3360, "a[s]ked, Do you [s]uppo[s]e"},
-        {4080, "that Rabbit know[s]?"},
-        {4800, "Harold Hor[s]e nodded"},
-        {5520, "twice. [S]he can help you."},
+        {1920, "Harold Hor[s]e [s]aid,"},
+        {2640, "“[S]orry, I have to work.|”"},
+        {3360, "Pip a[s]ked, “|Do you"},
+        {4080, "[s]uppo[s]e Mother know[s]?|”"},
+        {4800, "Hor[s]e nodded."},
+        {5520, "“[S]he can help.|”"},
     }}},
     {4, 3, {{
-        {1920, "Big [D]og foun[d] Pip out"},
-        {2640, "in the fiel[d]. Pip sai[d],"},
-        {3360, "How [d]o I plan one?"},
-        {4080, "He sai[d], Ask your mother."},
-        {4800, "She is very ol[d] an[d]"},
-        {5520, "knows lots of things."},
+        {1920, "Big [D]og foun[d] Pip in"},
+        {2640, "the fiel[d]. Pip sai[d],"},
+        {3360, "“|How [d]o I plan a party?|”"},
+        {4080, "He sai[d], “|Ask your"},
+        {4800, "mother. She is ol[d]"},
+        {5520, "an[d] wise.|”"},
     }}},
     {4, 4, {{
         {1920, "Pip ran all the way home"},

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void tableKeepsRangesCountsAndLists();
     void everyPassageKeepsTheContentRules_data();
     void everyPassageKeepsTheContentRules();
+    void targetWordsAreTheTablesWords_data();
+    void targetWordsAreTheTablesWords();
     void givenPassagesAreUsedAsGiven_data();
     void givenPassagesAreUsedAsGiven();
     void everyPassageLiesOnItsPage_data();
@@ -86,6 +88,67 @@ void TestSpotrelContent::everyPassageKeepsTheContentRules()
     rules.lineTops = level == 1 && exercise == 1 ? QList<int>{2160, 3480, 4680} : tops[level];
     const QStringList problems = checkPassageContent(*row, buildPassage(*row, *text), rules);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestSpotrelContent::targetWordsAreTheTablesWords_data()
+{
+    QTest::addColumn<qint16>("level");
+    QTest::addColumn<qint16>("exercise");
+    QTest::addColumn<QString>("words"); // the words holding targets, in reading order, targets bracketed
+    const char *words[5][5] = {
+        {"[A] c[a]t w[a]s h[a]ppy e[a]t [a] tun[a]", "[E]ating v[e]g[e]tabl[e]s mak[e]s on[e] strong[e]r",
+         "[O]pen d[o][o]r l[o][o]k th[o]se [o]wls", "[I]t [i]s t[i]me [i]nvent k[i]te fl[i]es h[i]gh",
+         "fo[u]nd n[u]t [u]nder yo[u]r [u]mbrella"},
+        {"I[t] [t]ime [t]o [t]each [t]he [t]o [T]hey [t]hen [t]o o[t]hers",
+         "[S]mall [s]it [s]mall chair[s] Adult[s] [s]it chair[s]",
+         "[L]itt[l]e [l]ambs [l]oveab[l]e wi[l][l] tramp[l]e carefu[l]",
+         "[R]abbits [r]un [R]eindee[r]s stee[r] a[r]e [r]un",
+         "[W]agons [w]ill [w]hole [w]ooly [w]hen [w]e [w]heels"},
+        {"w[is]h w[is]h w[is]dom th[is]", "bett[er] lett[er] lett[er]", "Se[tt]er be[tt]er li[tt]le mu[tt]",
+         "mu[ch] [ch]ur[ch] prea[ch]er", "wish[ed] b[ed] r[ed] fill[ed]"},
+        {"h[and] b[and] [and] h[and]ling b[and]", "Britc[hes] Witc[hes] snitc[hes]", "b[its] b[its] b[its]",
+         "Riv[ers] flow[ers] follow[ers] travel[ers]",
+         // "saddest": the one word spelled right where the table has "sad[est]".
+         "b[est] fast[est] slow[est] sadd[est]"},
+        {"[t]ime [t]here [t]he wan[t]ed [t]o bir[t]hday bu[t] no[t] [t]o",
+         "fa[r]m offe[r]ed [R]abbit othe[r] you[r] mothe[r] B[r]own fo[r] Ha[r]old Ho[r]se",
+         "Hor[s]e [s]aid [S]orry a[s]ked [s]uppo[s]e know[s] Hor[s]e [S]he",
+         "[D]og foun[d] fiel[d] sai[d] [d]o sai[d] ol[d] an[d]",
+         "[B]rown [b]arking [B]rown [b]irthday [b]oth [b]arked"},
+    };
+    for (qint16 level = 0; level < 5; ++level) {
+        for (qint16 exercise = 0; exercise < 5; ++exercise)
+            QTest::addRow("level %d exercise %d", level + 1, exercise + 1)
+                << level << exercise << QString::fromLatin1(words[level][exercise]);
+    }
+}
+
+void TestSpotrelContent::targetWordsAreTheTablesWords()
+{
+    QFETCH(qint16, level);
+    QFETCH(qint16, exercise);
+    const PassageExercise *row = findExercise(Spotrel::exercises(), level, exercise);
+    const Passage passage = buildPassage(*row, *findText(Spotrel::passages(), level, exercise));
+    QStringList shown;
+    for (qint16 word = 0; word < passage.wordCount(); ++word) {
+        QString written;
+        bool holdsTarget = false;
+        for (const Fragment &f : passage.fragments) {
+            if (f.word != word)
+                continue;
+            holdsTarget |= f.target;
+            written += f.target ? QLatin1Char('[') + f.caption + QLatin1Char(']') : f.caption;
+        }
+        // The word without the punctuation and quotation marks around it.
+        const auto isMark = [](QChar c) { return !c.isLetter() && c != u'[' && c != u']'; };
+        while (!written.isEmpty() && isMark(written.front()))
+            written.remove(0, 1);
+        while (!written.isEmpty() && isMark(written.back()))
+            written.chop(1);
+        if (holdsTarget)
+            shown.append(written);
+    }
+    QTEST(shown.join(QLatin1Char(' ')), "words");
 }
 
 void TestSpotrelContent::givenPassagesAreUsedAsGiven_data()
