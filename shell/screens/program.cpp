@@ -8,6 +8,7 @@
 #include "surface/fonts.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -34,7 +35,15 @@ const ProgramIdentity &programIdentity(ProgramId id)
 
 int runProgram(int argc, char **argv, const Program &program)
 {
-    QApplication app(argc, argv);
+    // The programs take no command line, and Qt's own options (-style,
+    // -stylesheet, -reverse, -qwindowtitle, -platform, ...) must not change
+    // them either: the application is given the program's name alone. The
+    // platform still follows QT_QPA_PLATFORM.
+    QByteArray name =
+        argc > 0 && argv && argv[0] && *argv[0] ? QByteArray(argv[0]) : program.identity.name.toLocal8Bit();
+    int appArgc = 1;
+    char *appArgv[] = {name.data(), nullptr};
+    QApplication app(appArgc, appArgv);
     QApplication::setApplicationName(program.identity.name);
     QApplication::setOrganizationName(QStringLiteral("Tovik KVR"));
     // One look on every desktop: the screens choose their own colours.
