@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program window and the flow between its two screens.
+#include "printing/fakeprinting.h"
 #include "programs.h"
 #include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
@@ -22,6 +23,9 @@ private Q_SLOTS:
     void windowOpensMaximisedWithCaption();
     void startShowsFirstExerciseAndDestroysTitle_data() { addProgramRows(); }
     void startShowsFirstExerciseAndDestroysTitle();
+    void titleAnimationTicksByItself();
+    void onlyNameEyeAndFigureDuringTheAnimation_data() { addProgramRows(); }
+    void onlyNameEyeAndFigureDuringTheAnimation();
     void figureClickDuringAnimationOpensExercises();
     void twoQuickFigureClicksOpenOneExerciseScreen();
     void returnToMainReplaysTheAnimation();
@@ -35,14 +39,17 @@ private Q_SLOTS:
 private:
     struct Run
     {
-        std::unique_ptr<AppWindow> window;
+        // The window goes first, before the services it uses.
+        ControlledDiscovery printers;
         RecordingSound sound;
+        std::unique_ptr<AppWindow> window;
     };
     std::unique_ptr<Run> startProgram(const QString &name)
     {
         auto run = std::make_unique<Run>();
         Services services;
         services.sound = &run->sound;
+        services.printers = &run->printers;
         run->window = std::make_unique<AppWindow>(programNamed(name), services);
         run->window->start();
         if (!QTest::qWaitForWindowExposed(run->window.get()))
@@ -114,6 +121,53 @@ void TestProgramFlow::startShowsFirstExerciseAndDestroysTitle()
              QStringLiteral("frm%1%2").arg(name.left(1).toUpper(), name.mid(1)) + QLatin1Char('1'));
     QCOMPARE(exercise->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(run->window->windowTitle(), programNamed(name).identity.caption);
+}
+
+void TestProgramFlow::titleAnimationTicksByItself()
+{
+    // No tick handler called here: the clock itself must show the first frame.
+    auto run = startProgram(QStringLiteral("gapwise"));
+    auto *title = current<TitleScreen>(*run);
+    auto *timer = title->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(timer->isActive());
+    QVERIFY(!child(title, "imgBoy(1)")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child(title, "imgBoy(1)")->isVisible(), 10000);
+    QCOMPARE(title->boyctr, qint16(1));
+    QVERIFY(child(title, "imgEyeR")->isVisible());
+    QVERIFY(!child(title, "imgEyeC")->isVisible());
+}
+
+void TestProgramFlow::onlyNameEyeAndFigureDuringTheAnimation()
+{
+    QFETCH(QString, name);
+    auto run = startProgram(name);
+    auto *title = current<TitleScreen>(*run);
+    // A printer is known from the start: its icon still waits for the end.
+    run->printers.answer(onePrinter());
+    QTRY_COMPARE(title->sPrt, QStringLiteral("1"));
+    // The ticks are given by hand from here.
+    title->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    QCOMPARE(title->boyctr, qint16(0));
+    QList<QWidget *> endOnly{child(title, "cmdEnter"), child(title, "cmdExit"), child(title, "imgPrt"),
+                             child(title, "lblGapwise")};
+    for (QWidget *part : title->findChildren<QWidget *>()) {
+        if (part->objectName().startsWith(QLatin1String("lblSample(")) ||
+            part->objectName() == QLatin1String("imgSample"))
+            endOnly.append(part);
+    }
+    QVERIFY(endOnly.size() > 4); // every program has a sample
+    for (int tick = 0; tick <= 7; ++tick) {
+        for (QWidget *part : std::as_const(endOnly))
+            QVERIFY2(!part->isVisible(),
+                     qPrintable(QStringLiteral("%1 after %2 ticks").arg(part->objectName()).arg(tick)));
+        QVERIFY(child(title, "lblT")->isVisible());
+        title->timer1Tick();
+    }
+    // The eighth tick: all of them at once.
+    for (QWidget *part : std::as_const(endOnly))
+        QVERIFY2(part->isVisible(), qPrintable(part->objectName()));
+    QVERIFY(!child(title, "lblT")->isVisible());
 }
 
 void TestProgramFlow::figureClickDuringAnimationOpensExercises()
@@ -214,6 +268,11 @@ void TestProgramFlow::quitEndsTheProgramFromEitherScreen()
     }
     QPointer<ProgramScreen> screen = run->window->currentScreen();
     QPointer<QTimer> timer = screen->findChild<QTimer *>(QStringLiteral("Timer1"));
+    // Nothing of the screen ticks when Quit shows; a tick still due then (as
+    // pathlo's dots are) must never run after Quit.
+    QVERIFY(!timer->isActive());
+    QVERIFY(child(screen, "cmdExit")->isEnabled());
+    timer->start();
     QTest::mouseClick(child(screen, "cmdExit"), Qt::LeftButton);
     QVERIFY(timer.isNull() || !timer->isActive());
     QVERIFY(!run->window->isVisible());
