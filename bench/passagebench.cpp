@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tovik_passage_bench: what the passage engine costs on spotrel's screen of
-// 645 fragments, each measurement with the repaint it causes. One display
-// frame at 60 Hz is 16.7 ms.
+// tovik_passage_bench: what the passage engine costs on the screens of the
+// passage programs (spotrel: 645 fragments; mirrix: 466, its targets drawn
+// mirrored), each measurement with the repaint it causes. One display frame
+// at 60 Hz is 16.7 ms. Every test runs once per program (the global data).
 //
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench [Qt Test options, e.g. -iterations 200]
-#include "spotrelcontent.h"
+//   QT_QPA_PLATFORM=offscreen tovik_passage_bench judgeClick:mirrix   (one program)
+#include "mirrixscreen.h"
 #include "spotrelscreen.h"
 
 #include <QApplication>
@@ -12,13 +14,17 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <map>
+
 using namespace Tovik;
 
 class PassageBench : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase_data();
     void initTestCase();
+    void init();
     void cleanupTestCase();
     void buildAndLoadScreen();
     void presentExercise_data();
@@ -32,33 +38,66 @@ private Q_SLOTS:
 private:
     // Lets the screen paint what the last step made dirty.
     static void repaint() { QCoreApplication::processEvents(); }
-    std::unique_ptr<Spotrel::SpotrelScreen> m_screen;
+    static PassageScreen *makeScreen(const QString &program)
+    {
+        if (program == QLatin1String("mirrix"))
+            return new Mirrix::MirrixScreen(Services{});
+        return new Spotrel::SpotrelScreen(Services{});
+    }
+    std::map<QString, std::unique_ptr<PassageScreen>> m_screens;
+    PassageScreen *m_screen = nullptr; // the one of the program being measured
 };
+
+void PassageBench::initTestCase_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("spotrel") << QStringLiteral("spotrel");
+    QTest::newRow("mirrix") << QStringLiteral("mirrix");
+}
 
 void PassageBench::initTestCase()
 {
-    m_screen = std::make_unique<Spotrel::SpotrelScreen>(Services{});
-    m_screen->resize(1920, 1080);
-    m_screen->load();
+    for (const QString program : {QStringLiteral("spotrel"), QStringLiteral("mirrix")}) {
+        auto &screen = m_screens[program];
+        screen.reset(makeScreen(program));
+        screen->resize(1920, 1080);
+        screen->load();
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        repaint();
+        qInfo("%s: %d fragments on the screen", qPrintable(program), screen->fragmentCount());
+        screen->hide();
+    }
+}
+
+void PassageBench::init()
+{
+    QFETCH_GLOBAL(QString, program);
+    for (auto &[name, screen] : m_screens) {
+        if (name != program)
+            screen->hide();
+    }
+    m_screen = m_screens.at(program).get();
     m_screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen));
     repaint();
-    qInfo("%d fragments on the screen", m_screen->fragmentCount());
 }
 
 void PassageBench::cleanupTestCase()
 {
-    m_screen.reset();
+    m_screen = nullptr;
+    m_screens.clear();
 }
 
 void PassageBench::buildAndLoadScreen()
 {
     // For scale: the one-off cost of making all fragments, hidden.
+    QFETCH_GLOBAL(QString, program);
     QBENCHMARK
     {
-        Spotrel::SpotrelScreen screen{Services{}};
-        screen.resize(1920, 1080);
-        screen.load();
+        std::unique_ptr<PassageScreen> screen(makeScreen(program));
+        screen->resize(1920, 1080);
+        screen->load();
     }
 }
 
@@ -92,13 +131,20 @@ void PassageBench::presentExercise()
 void PassageBench::judgeClick_data()
 {
     QTest::addColumn<bool>("right");
-    QTest::newRow("right click: target turns red") << true;
-    QTest::newRow("wrong click: Try Again shown") << false;
+    QTest::addColumn<QSize>("window");
+    for (const QSize window : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        const QByteArray size =
+            QByteArray::number(window.width()) + 'x' + QByteArray::number(window.height());
+        QTest::newRow("right click: target turns red, " + size) << true << window;
+        QTest::newRow("wrong click: Try Again shown, " + size) << false << window;
+    }
 }
 
 void PassageBench::judgeClick()
 {
     QFETCH(bool, right);
+    QFETCH(QSize, window);
+    m_screen->resize(window);
     m_screen->levelctr = 4;
     m_screen->exerctr = 1;
     m_screen->LoadScreen();
@@ -123,6 +169,8 @@ void PassageBench::judgeClick()
         repaint();
     }
     QCOMPARE(tryAgain->isVisible(), !right);
+    m_screen->resize(1920, 1080);
+    repaint();
 }
 
 void PassageBench::relayoutAfterResize_data()

@@ -1,15 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mirrixscreen.h"
 
+#include "mirrixcontent.h"
+#include "passage/mirroredlabel.h"
 #include "screens/feedback.h"
 
 using namespace Tovik;
 
 namespace Mirrix {
 
-MirrixScreen::MirrixScreen(const Services &services, QWidget *parent)
-    : ExerciseScreen(programIdentity(ProgramId::Mirrix), frameConfig(), services, parent)
+namespace {
+
+// A target is the same bold glyph as its neighbours, flipped about its own
+// middle: same box, same weight, only its direction differs.
+QLabel *makeFragment(const Fragment &fragment, QWidget *parent)
 {
+    if (!fragment.target)
+        return nullptr;
+    auto *label = new MirroredLabel(fragment.caption, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+MirrixScreen::MirrixScreen(const Services &services, QWidget *parent)
+    : PassageScreen(programIdentity(ProgramId::Mirrix), frameConfig(), passageContent(), services, parent)
+{
+    // Fixed for every exercise: no row carries an instruction of its own.
+    setInstructions(QStringLiteral("Use the mouse to click on all the"),
+                    QStringLiteral("CHARACTERS facing the wrong way."));
 }
 
 FrameConfig MirrixScreen::frameConfig()
@@ -17,12 +37,14 @@ FrameConfig MirrixScreen::frameConfig()
     FrameConfig config;
     config.positions = PositionSet({5, 5, 5, 5, 5});
     config.feedbackTicks = standardFeedbackTicks;
+    config.instructionBox[0] = QRect(3645, 240, 5625, 435);
+    config.instructionBox[1] = QRect(3225, 720, 6390, 435);
     return config;
 }
 
-void MirrixScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
+PassageScreen::Content MirrixScreen::passageContent()
 {
-    showPositionCaptions(levelctr, exerctr);
+    return {exercises(), passages(), levels(), makeFragment};
 }
 
 } // namespace Mirrix

@@ -149,6 +149,14 @@ QStringList checkPassageContent(const PassageExercise &row, const Passage &passa
             problems << at + QStringLiteral("%1 lines at other tops than required").arg(tops.size());
     }
 
+    for (const Fragment &f : passage.fragments) {
+        if (rules.everyCharacterAFragment && f.caption.size() != 1)
+            problems << at + QStringLiteral("\"%1\" is more than one character").arg(f.caption);
+        if (rules.singleCharacterTargets && f.target &&
+            (f.caption.size() != 1 || !f.caption.at(0).isLetterOrNumber()))
+            problems << at + QStringLiteral("target \"%1\" is not one letter or digit").arg(f.caption);
+    }
+
     for (const QList<qsizetype> &word : wordsOf(passage)) {
         if (word.isEmpty())
             continue;
@@ -246,7 +254,8 @@ QStringList checkPassageLayout(const Passage &passage, std::span<const QRectF> b
         const Fragment &before = passage.fragments.at(i - 1);
         const qreal gap = box.left() - boxes[size_t(i - 1)].right();
         if (before.word == f.word) {
-            if (gap > rules.maxPieceGap + tolerance || gap < -rules.maxPieceOverlap - tolerance)
+            if (gap > rules.maxPieceGap + tolerance || gap < -rules.maxPieceOverlap - tolerance ||
+                gap < rules.minPieceGap - tolerance)
                 problems << at + QStringLiteral("pieces \"%1\" and \"%2\" are %3 twips apart")
                                      .arg(before.caption, f.caption)
                                      .arg(qRound(gap));

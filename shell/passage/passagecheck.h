@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <limits>
+
 namespace Tovik {
 
 // The content rules of a passage program, and the layout rules its screen
@@ -21,6 +23,8 @@ struct PassageRules
     QStringList cutWithoutTarget;
     // Drills where every character is a fragment of its own.
     bool everyCharacterAFragment = false;
+    // Every target is one letter or digit (mirrored characters).
+    bool singleCharacterTargets = false;
     // The line tops the passage must have; empty: not checked.
     QList<int> lineTops;
 
@@ -28,8 +32,9 @@ struct PassageRules
     int lineLeftMin = 2940;
     int lineLeftMax = 3960;
     int lineRightMax = 10380;
-    int maxPieceGap = 90;     // pieces of one word: at most this far apart...
-    int maxPieceOverlap = 60; // ...or overlapping by at most this
+    int maxPieceGap = 90;                              // pieces of one word: at most this far apart...
+    int maxPieceOverlap = 60;                          // ...or overlapping by at most this
+    int minPieceGap = std::numeric_limits<int>::min(); // ...and at least this far apart (spaced drills)
     int minWordGap = 150;
     int maxWordGap = 700;
 };

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void checkerFindsTableFaults();
     void checkerFindsContentFaults_data();
     void checkerFindsContentFaults();
+    void checkerFindsDrillFaults_data();
+    void checkerFindsDrillFaults();
     void checkerFindsLayoutFaults_data();
     void checkerFindsLayoutFaults();
 };
@@ -246,6 +248,39 @@ void TestPassageRules::checkerFindsContentFaults()
     QVERIFY(checkPassageContent(catRow, buildPassage(catRow, text), rules).join('\n').contains("other tops"));
 }
 
+void TestPassageRules::checkerFindsDrillFaults_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("sound drill") << "f[f] [h]h" << QString();
+    QTest::newRow("two characters in one fragment") << "ff|[f] h[h]"
+                                                    << "\"ff\" is more than one character";
+    QTest::newRow("target of two letters") << "f[f] h|[hk]"
+                                           << "target \"hk\" is not one letter or digit";
+    QTest::newRow("punctuation as a target") << "f[f] h|[?]"
+                                             << "target \"?\" is not one letter or digit";
+}
+
+void TestPassageRules::checkerFindsDrillFaults()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, problem);
+    // A drill of mirrored characters: targets 1 and 3 of 0..3.
+    constexpr PassageExercise drillRow{0, 0, 0, 3, 2, {1, 3}};
+    const QByteArray utf8 = line.toUtf8();
+    const PassageText text{0, 0, {{{2520, utf8.constData()}}}};
+    PassageRules rules;
+    rules.everyCharacterAFragment = true;
+    rules.singleCharacterTargets = true;
+    const QStringList problems = checkPassageContent(drillRow, buildPassage(drillRow, text), rules);
+    if (problem.isEmpty())
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    else
+        QVERIFY2(problems.join('\n').contains(problem), qPrintable(problems.join('\n')));
+    // Without the drill's rules the same passage passes.
+    QVERIFY(checkPassageContent(drillRow, buildPassage(drillRow, text), PassageRules{}).isEmpty());
+}
+
 void TestPassageRules::checkerFindsLayoutFaults_data()
 {
     QTest::addColumn<int>("fault");
@@ -259,6 +294,7 @@ void TestPassageRules::checkerFindsLayoutFaults_data()
     QTest::newRow("line begins too far left") << 6 << "line 1 begins at 2900";
     QTest::newRow("line runs past the margin") << 7 << "line 2 ends at 10400";
     QTest::newRow("box leaves the page") << 8 << "leaves the page";
+    QTest::newRow("copies of a spaced pair touching") << 9 << "pieces \"c\" and \"a\" are 0 twips apart";
 }
 
 void TestPassageRules::checkerFindsLayoutFaults()
@@ -300,7 +336,10 @@ void TestPassageRules::checkerFindsLayoutFaults()
         boxes[4].setBottom(6000);
         break;
     }
-    const QStringList problems = checkPassageLayout(passage, boxes, level, PassageRules{}, 15);
+    PassageRules rules;
+    if (fault == 9)
+        rules.minPieceGap = 165; // a spaced drill: its pieces never touch
+    const QStringList problems = checkPassageLayout(passage, boxes, level, rules, 15);
     if (problem.isEmpty())
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     else
