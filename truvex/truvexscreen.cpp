@@ -2,14 +2,104 @@
 #include "truvexscreen.h"
 
 #include "screens/feedback.h"
+#include "truvexanswer.h"
+#include "truvexcontent.h"
+#include "typing/sentenceentry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace Tovik;
 
 namespace Truvex {
 
-TruvexScreen::TruvexScreen(const Services &services, QWidget *parent)
-    : ExerciseScreen(programIdentity(ProgramId::Truvex), frameConfig(), services, parent)
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+
+void setColours(QWidget *widget, const QColor &text, const QColor &background)
 {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Window, background);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+// A word of a passage: its caption centred in a label that fits it.
+QLabel *makeWordLabel(const Fragment &fragment, QWidget *parent)
+{
+    auto *label = new QLabel(fragment.caption, parent);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+TruvexScreen::TruvexScreen(const Services &services, QWidget *parent)
+    : PassageScreen(programIdentity(ProgramId::Truvex), frameConfig(), passageContent(), services, parent)
+{
+    // The instruction lines keep their left edges and fit their text.
+    place(m_lblInstruction[0], QRect(4215, 120, 4485, 435), 18, Sizing::Fit);
+    place(m_lblInstruction[1], QRect(4335, 600, 4485, 435), 18, Sizing::Fit);
+
+    // Pages first, so that the sentences lie above them.
+    for (int typing = 0; typing < 2; ++typing) {
+        const int level = clickLevels + typing;
+        for (int e = 0; e < 5; ++e) {
+            auto *page = new QWidget(this);
+            page->setObjectName(QStringLiteral("shLevel%1(%2)").arg(level).arg(e));
+            page->setAccessibleName(QStringLiteral("Page"));
+            setColours(page, black, white);
+            place(page, sentencePage);
+            page->hide();
+            m_sentencePages[typing][e] = page;
+        }
+    }
+    for (const SentenceExercise &row : sentenceExercises()) {
+        // The caption as written: blanks are part of the exercise, so plain
+        // text that never collapses them.
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblLevel%1(%2)").arg(row.level).arg(row.exercise));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromUtf8(row.mixed));
+        label->setAccessibleName(label->text().simplified());
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setMargin(0);
+        setColours(label, black, white);
+        place(label, row.box, 26.25, Sizing::Wrap);
+        label->hide();
+        m_sentences[row.level - clickLevels][row.exercise] = label;
+    }
+
+    m_lblAnswer = new QLabel(this);
+    m_lblAnswer->setObjectName(QStringLiteral("lblAnswer"));
+    m_lblAnswer->setAccessibleName(QStringLiteral("Correct sentence"));
+    m_lblAnswer->setTextFormat(Qt::PlainText);
+    m_lblAnswer->setWordWrap(true);
+    m_lblAnswer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setColours(m_lblAnswer, answerColour(), white);
+    place(m_lblAnswer, QRect(3040, 3240, 7935, 765), 32.25, Sizing::Wrap);
+    m_lblAnswer->hide();
+
+    m_tbEntry = new SentenceEntry(this);
+    m_tbEntry->setObjectName(QStringLiteral("tbEntry"));
+    place(m_tbEntry, QRect(3000, 5520, 6975, 1935), 20.25);
+    m_tbEntry->hide();
+
+    m_cmdEnter =
+        makeButton(QStringLiteral("cmdEnter"), QStringLiteral("Enter"), QStringLiteral("Process Entry"));
+    place(m_cmdEnter, QRect(5760, 7680, 1455, 735), 20.25);
+    connect(m_cmdEnter, &QPushButton::clicked, this, &TruvexScreen::submitAnswer);
+    m_cmdEnter->setEnabled(false);
+    m_cmdEnter->hide();
+
+    // The answer controls come first; the frame's own follow.
+    setTabOrder(m_tbEntry, m_cmdEnter);
+    setTabOrder(m_cmdEnter, m_tbPrev);
 }
 
 FrameConfig TruvexScreen::frameConfig()
@@ -17,12 +107,135 @@ FrameConfig TruvexScreen::frameConfig()
     FrameConfig config;
     config.positions = PositionSet({5, 5, 5, 5, 5});
     config.feedbackTicks = longFeedbackTicks;
+    config.instructionBox[0] = QRect(4215, 120, 4485, 435);
+    config.instructionBox[1] = QRect(4335, 600, 4485, 435);
     return config;
+}
+
+PassageScreen::Content TruvexScreen::passageContent()
+{
+    return {clickExercises(), clickPassages(), clickLevelDesigns(), makeWordLabel};
+}
+
+void TruvexScreen::InitializeScreen()
+{
+    // Frame controls enabled again, List1, every click page and fragment hidden.
+    PassageScreen::InitializeScreen();
+    m_cmdEnter->setEnabled(false);
+    m_cmdEnter->hide();
+    m_lblAnswer->hide();
+    m_tbEntry->hide();
+    for (ctr = 0; ctr <= 4; ++ctr) {
+        for (auto &pages : m_sentencePages)
+            pages.at(ctr)->hide();
+        for (auto &labels : m_sentences)
+            labels.at(ctr)->hide();
+    }
 }
 
 void TruvexScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
 {
-    showPositionCaptions(levelctr, exerctr);
+    setCaption(m_lblExercise, QStringLiteral("Exercise  %1").arg(exerctr + 1));
+    m_lblExercise->setAccessibleName(m_lblExercise->text().simplified());
+    counter = 0;
+    solved = false;
+    if (isTypingLevel(levelctr)) {
+        setInstructions(QStringLiteral("Type the words which are REAL in"),
+                        QStringLiteral("the gray box below and click ENTER."));
+        m_cmdEnter->setEnabled(true);
+        m_cmdEnter->show();
+        m_tbEntry->show();
+    } else {
+        setInstructions(QStringLiteral("Use the mouse to click on"),
+                        QStringLiteral("the words which are REAL."));
+        m_cmdEnter->setEnabled(false);
+        m_cmdEnter->hide();
+        m_tbEntry->hide();
+    }
+    setCaption(m_lblLevel, QStringLiteral("Level  %1").arg(levelctr + 1));
+    m_lblLevel->setAccessibleName(m_lblLevel->text().simplified());
+
+    if (!isTypingLevel(levelctr)) {
+        const PassageExercise *row = findExercise(content().rows, levelctr, exerctr);
+        if (!row)
+            return;
+        answer = row->count;
+        // Hidden until the last real word is found.
+        setCaption(m_lblAnswer, correctSentence(levelctr, exerctr));
+        presentPassage(*row);
+        return;
+    }
+    const SentenceExercise *row = findSentence(levelctr, exerctr);
+    if (!row)
+        return;
+    m_txtValue->setText(QString::fromUtf8(row->target));
+    m_sentencePages[levelctr - clickLevels][exerctr]->show();
+    m_sentences[levelctr - clickLevels][exerctr]->show();
+}
+
+void TruvexScreen::chooseInputControl()
+{
+    if (!isTypingLevel(levelctr)) {
+        ExerciseScreen::chooseInputControl();
+        return;
+    }
+    m_cmdEnter->show();
+    m_tbEntry->show();
+    m_tbEntry->startTyping();
+}
+
+void TruvexScreen::stopAnswerInput()
+{
+    m_tbEntry->setEnabled(false);
+    m_cmdEnter->setEnabled(false);
+}
+
+void TruvexScreen::passageComplete()
+{
+    const PassageExercise *row = presented();
+    m_tbPrev->setEnabled(false);
+    m_tbNext->setEnabled(false);
+    m_cmdExit->setEnabled(false);
+    m_imgWrong->hide();
+    // The passage and its page give way to the correct sentence.
+    if (row) {
+        if (QWidget *shown = page(row->level, row->exercise))
+            shown->hide();
+        for (ctr = 0; ctr < fragmentsPerLevel[size_t(row->level)]; ++ctr) {
+            if (QLabel *label = fragment(row->level, ctr))
+                label->hide();
+        }
+    }
+    m_imgRight->show();
+    m_lblAnswer->show();
+    // Closes the exercise and runs the right-answer sequence.
+    PassageScreen::passageComplete();
+}
+
+void TruvexScreen::submitAnswer()
+{
+    // Feedback runs, or no sentence is on display: nothing to judge.
+    if (!isTypingLevel(levelctr) || !m_tbEntry->isEnabled() || !m_cmdEnter->isEnabled())
+        return;
+    setBusy(m_cmdEnter);
+    const QString typed = m_tbEntry->text();
+    const QString trimmed = trimBlanks(typed);
+    if (trimmed != typed)
+        m_tbEntry->setPlainText(trimmed);
+    if (isRightSentence(m_tbEntry->text(), m_txtValue->text())) {
+        m_tbEntry->setEnabled(false);
+        m_tbPrev->setEnabled(false);
+        m_tbNext->setEnabled(false);
+        m_cmdEnter->setEnabled(false);
+        m_cmdExit->setEnabled(false);
+        rightAnswer();
+    } else {
+        m_imgRight->hide();
+        m_imgWrong->show();
+        m_tbEntry->askAgain();
+        playSound(QStringLiteral("wrong.wav"));
+    }
+    setIdle(m_cmdEnter);
 }
 
 } // namespace Truvex

@@ -129,6 +129,12 @@ void DesignSurface::apply(Placement &p)
         control->setGeometry(box);
         return;
     }
+    if (p.sizing == Sizing::Wrap) {
+        const int height = control->hasHeightForWidth() ? control->heightForWidth(box.width())
+                                                        : control->sizeHint().height();
+        control->setGeometry(QRect(box.topLeft(), QSize(box.width(), qMax(1, height))));
+        return;
+    }
     const QSize hint = control->sizeHint().expandedTo(QSize(1, 1));
     if (p.sizing == Sizing::Fit)
         control->setGeometry(QRect(box.topLeft(), hint));

@@ -28,6 +28,7 @@ public:
         Box,        // the control fills its design box
         Fit,        // sizes itself to its text; the box's left and top hold
         FitCentred, // sizes itself to its text, centred on the box's middle
+        Wrap,       // the box's width; as high as its wrapped text needs
     };
 
     explicit DesignSurface(QWidget *parent = nullptr);

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void arialIsARealBoldFace();
     void fittedLabelFollowsItsText();
     void centredLabelKeepsItsAxis();
+    void wrappedLabelKeepsItsWidthAndGrowsDown();
     void tinyAndHugeSizesDoNotBreak_data();
     void tinyAndHugeSizesDoNotBreak();
 };
@@ -122,6 +123,31 @@ void TestDesignSurface::centredLabelKeepsItsAxis()
         surface.setCaption(label, QString::fromLatin1(text));
         QVERIFY(qAbs(label->geometry().center().x() - axis) <= 1);
     }
+}
+
+void TestDesignSurface::wrappedLabelKeepsItsWidthAndGrowsDown()
+{
+    DesignSurface surface;
+    auto *label = new QLabel(QStringLiteral("One line."), &surface);
+    label->setWordWrap(true);
+    const QRect design(3040, 3240, 7935, 765);
+    surface.place(label, design, 32.25, DesignSurface::Sizing::Wrap);
+    surface.resize(1188, 860);
+    surface.show();
+    const QRect box = surface.toPixels(design);
+    QCOMPARE(label->geometry().topLeft(), box.topLeft());
+    QCOMPARE(label->width(), box.width());
+    const int oneLine = label->height();
+    QVERIFY2(qAbs(oneLine - box.height()) <= box.height() / 5, qPrintable(QString::number(oneLine)));
+    surface.setCaption(label, QStringLiteral("A much longer text that cannot stand on one line of the "
+                                             "box and wraps onto a second and a third line."));
+    QCOMPARE(label->width(), box.width());
+    QCOMPARE(label->geometry().topLeft(), box.topLeft());
+    QVERIFY(label->height() >= 2 * oneLine);
+    // And again at another scale.
+    surface.resize(3840, 2160);
+    QCOMPARE(label->width(), surface.toPixels(design).width());
+    QVERIFY(label->height() >= 2 * surface.toPixels(design).height());
 }
 
 void TestDesignSurface::tinyAndHugeSizesDoNotBreak_data()

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QTextEdit>
+
+namespace Tovik {
+
+// The grey box a child types a whole sentence into (`tbEntry` of the
+// sentence exercises): magenta text, centred, wrapped over several lines, no
+// border. Unlike AnswerEntry it has no keys of its own: Return types a line
+// break, nothing changes case, and the answer is handed in by a button the
+// screen owns. Tab moves on to the next control, as in every other box of
+// the screen.
+class SentenceEntry : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit SentenceEntry(QWidget *parent = nullptr);
+
+    // The same limit as the one-line box: far more than any sentence asked
+    // for. A pasted megabyte is cut to this many characters before it reaches
+    // the box, so that it is laid out and judged at once.
+    static constexpr int maxAnswerLength = 500;
+
+    static constexpr QColor background{224, 224, 224};
+    static constexpr QColor textColour{255, 0, 255};
+
+    // The text as typed: line breaks as '\n', nothing else changed (unlike
+    // toPlainText(), which also turns no-break spaces into blanks).
+    QString text() const;
+    // Characters in the box (a line break is one).
+    int length() const;
+
+    // A fresh exercise: enabled, empty, taking the keyboard.
+    void startTyping();
+    // After a wrong answer: the box takes the keyboard with its whole text
+    // selected, so that the next key typed replaces it.
+    void askAgain();
+
+    int selectionStart() const;
+    QString selectedText() const;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    // What typing or an input method put beyond the limit goes again.
+    void cutToLimit();
+};
+
+} // namespace Tovik

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The multi-line grey box a whole sentence is typed into: an ordinary box
+// with no keys of its own, capped at a sensible length however much is
+// pasted into it.
+#include "typing/sentenceentry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Tovik;
+
+class TestSentenceEntry : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void typedTextStaysAsTyped_data();
+    void typedTextStaysAsTyped();
+    void returnTypesALineBreakAndSubmitsNothing();
+    void tabMovesToTheNextControl();
+    void pasteIsCutToTheLimit_data();
+    void pasteIsCutToTheLimit();
+    void typingStopsAtTheLimit();
+    void composedTextStopsAtTheLimit();
+    void startTypingAndAskAgain();
+    void looksLikeAGreyBoxWithCentredMagentaText();
+
+private:
+    void typeText(const QString &text);
+
+    std::unique_ptr<QWidget> m_window;
+    SentenceEntry *m_box = nullptr;
+    QPushButton *m_next = nullptr;
+};
+
+void TestSentenceEntry::init()
+{
+    m_window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_box = new SentenceEntry(m_window.get());
+    m_next = new QPushButton(QStringLiteral("Next"), m_window.get());
+    layout->addWidget(m_box);
+    layout->addWidget(m_next);
+    m_window->resize(400, 300);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_box->setFocus();
+}
+
+void TestSentenceEntry::cleanup()
+{
+    m_window.reset();
+}
+
+void TestSentenceEntry::typeText(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, m_box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
+void TestSentenceEntry::typedTextStaysAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("small letters stay small") << "a dog is a pal."
+                                              << "a dog is a pal.";
+    QTest::newRow("capitals stay capitals") << "A DOG"
+                                            << "A DOG";
+    QTest::newRow("blanks kept, inner and outer") << "  a  b  "
+                                                  << "  a  b  ";
+    QTest::newRow("sharp s") << "Straße"
+                             << "Straße";
+    QTest::newRow("emoji") << QStringLiteral("\U0001F600 dog") << QStringLiteral("\U0001F600 dog");
+    QTest::newRow("control characters type nothing") << QStringLiteral("a\x01\x1b\x7f") << "a";
+    QTest::newRow("no-break space stays itself") << QStringLiteral("a\u00a0b") << QStringLiteral("a\u00a0b");
+}
+
+void TestSentenceEntry::typedTextStaysAsTyped()
+{
+    QFETCH(QString, typed);
+    typeText(typed);
+    QTEST(m_box->text(), "text");
+    QCOMPARE(m_box->length(), int(m_box->text().size()));
+}
+
+void TestSentenceEntry::returnTypesALineBreakAndSubmitsNothing()
+{
+    typeText(QStringLiteral("one"));
+    QTest::keyClick(m_box, Qt::Key_Return);
+    QTest::keyClick(m_box, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(m_box, Qt::Key_Return, Qt::ShiftModifier);
+    typeText(QStringLiteral("two"));
+    QCOMPARE(m_box->text(), QStringLiteral("one\n\n\ntwo"));
+    QVERIFY(m_box->hasFocus());
+    // Keys that type nothing leave the text alone.
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_F5, Qt::Key_Escape, Qt::Key_Left})
+        QTest::keyClick(m_box, key);
+    QCOMPARE(m_box->text(), QStringLiteral("one\n\n\ntwo"));
+}
+
+void TestSentenceEntry::tabMovesToTheNextControl()
+{
+    typeText(QStringLiteral("a"));
+    QTest::keyClick(m_box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_next);
+    QCOMPARE(m_box->text(), QStringLiteral("a"));
+}
+
+void TestSentenceEntry::pasteIsCutToTheLimit_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("before");
+    QString megabyte;
+    while (megabyte.size() < 1024 * 1024)
+        megabyte += QStringLiteral("word\t\U0001F600 ");
+    QTest::newRow("a megabyte into an empty box") << megabyte << QString();
+    QTest::newRow("a megabyte after some text") << megabyte << QStringLiteral("typed first ");
+    QString emojis;
+    for (int i = 0; i < 400; ++i)
+        emojis += QStringLiteral("\U0001F600");
+    QTest::newRow("emoji never cut in half") << emojis << QStringLiteral("x");
+}
+
+void TestSentenceEntry::pasteIsCutToTheLimit()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, before);
+    typeText(before);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+    const QString text = m_box->text();
+    QVERIFY(text.size() <= SentenceEntry::maxAnswerLength);
+    QVERIFY(text.size() >= SentenceEntry::maxAnswerLength - 1);
+    QVERIFY(text.startsWith(before + pasted.left(10)));
+    QVERIFY(!text.back().isHighSurrogate());
+    // A full box takes nothing more, neither pasted nor typed.
+    QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+    typeText(QStringLiteral("more"));
+    QVERIFY(m_box->text().startsWith(text));
+    QCOMPARE(m_box->length(), SentenceEntry::maxAnswerLength);
+    // Replacing a selection is still possible.
+    m_box->selectAll();
+    typeText(QStringLiteral("new"));
+    QCOMPARE(m_box->text(), QStringLiteral("new"));
+}
+
+void TestSentenceEntry::typingStopsAtTheLimit()
+{
+    const QString full(SentenceEntry::maxAnswerLength - 1, QLatin1Char('a'));
+    m_box->setPlainText(full);
+    m_box->moveCursor(QTextCursor::End);
+    typeText(QStringLiteral("bc"));
+    QCOMPARE(m_box->text(), full + QLatin1Char('b'));
+    QTest::keyClick(m_box, Qt::Key_Return);
+    QCOMPARE(m_box->length(), SentenceEntry::maxAnswerLength);
+    // In the middle, too: what was typed last goes, the text around it stays.
+    m_box->moveCursor(QTextCursor::Start);
+    typeText(QStringLiteral("z"));
+    QCOMPARE(m_box->text(), full + QLatin1Char('b'));
+}
+
+void TestSentenceEntry::composedTextStopsAtTheLimit()
+{
+    m_box->setPlainText(QString(SentenceEntry::maxAnswerLength - 2, QLatin1Char('a')));
+    m_box->moveCursor(QTextCursor::End);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("éèê"));
+    QApplication::sendEvent(m_box, &composed);
+    QCOMPARE(m_box->length(), SentenceEntry::maxAnswerLength);
+    QVERIFY(m_box->text().endsWith(QStringLiteral("aéè")));
+}
+
+void TestSentenceEntry::startTypingAndAskAgain()
+{
+    typeText(QStringLiteral("old text"));
+    m_next->setFocus();
+    m_box->setEnabled(false);
+    m_box->startTyping();
+    QVERIFY(m_box->isEnabled());
+    QVERIFY(m_box->text().isEmpty());
+    QVERIFY(m_box->hasFocus());
+    QCOMPARE(m_box->selectionStart(), -1);
+
+    typeText(QStringLiteral("two\nlines"));
+    m_next->setFocus();
+    m_box->askAgain();
+    QVERIFY(m_box->hasFocus());
+    QCOMPARE(m_box->selectionStart(), 0);
+    QCOMPARE(m_box->selectedText(), m_box->text());
+    typeText(QStringLiteral("x"));
+    QCOMPARE(m_box->text(), QStringLiteral("x"));
+}
+
+void TestSentenceEntry::looksLikeAGreyBoxWithCentredMagentaText()
+{
+    QCOMPARE(m_box->frameShape(), QFrame::NoFrame);
+    QCOMPARE(m_box->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    QVERIFY(!m_box->acceptRichText());
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        QCOMPARE(m_box->palette().color(group, QPalette::Base), QColor(224, 224, 224));
+        QCOMPARE(m_box->palette().color(group, QPalette::Text), QColor(255, 0, 255));
+    }
+    // On the screen: grey all over, magenta text in the middle of the line,
+    // wrapped onto a second line when it is long.
+    m_box->setPlainText(QStringLiteral("I"));
+    QImage shot = m_box->viewport()->grab().toImage();
+    QCOMPARE(shot.pixelColor(2, 2), QColor(224, 224, 224));
+    int left = shot.width();
+    int right = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 150 && c.blue() > 150 && c.green() < 100) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    QVERIFY(right >= 0);
+    QVERIFY(qAbs((left + right) / 2 - shot.width() / 2) <= 4);
+    const int oneLine = int(m_box->document()->size().height());
+    m_box->setPlainText(QString(60, QLatin1Char('w')).replace(10, 1, QLatin1Char(' ')));
+    QVERIFY(m_box->document()->size().height() > oneLine * 1.5);
+}
+
+QTEST_MAIN(TestSentenceEntry)
+#include "tst_sentenceentry.moc"

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules of truvex apart from its screen: which blanks a typed sentence
+// loses before it is judged, and which typed sentences are right.
+#include "truvexanswer.h"
+#include "truvexcontent.h"
+
+#include <QTest>
+
+using namespace Truvex;
+
+class TestTruvexRules : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void onlyOuterBlanksAreTrimmed_data();
+    void onlyOuterBlanksAreTrimmed();
+    void typedSentencesAreJudged_data();
+    void typedSentencesAreJudged();
+    void levelsFourAndFiveAreTyped();
+};
+
+void TestTruvexRules::onlyOuterBlanksAreTrimmed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("nothing to trim") << "A dog."
+                                     << "A dog.";
+    QTest::newRow("blanks at both ends") << "   A dog.  "
+                                         << "A dog.";
+    QTest::newRow("inner blanks stay") << " A  dog. "
+                                       << "A  dog.";
+    QTest::newRow("only blanks") << "    "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("leading tab stays") << "\t A dog."
+                                       << "\t A dog.";
+    QTest::newRow("trailing line break stays") << "A dog.\n "
+                                               << "A dog.\n";
+    QTest::newRow("blank after a line break goes") << " \nA dog. "
+                                                   << "\nA dog.";
+    QTest::newRow("no-break space is no blank")
+        << QStringLiteral("\u00a0A dog. ") << QStringLiteral("\u00a0A dog.");
+    QTest::newRow("emoji kept") << QStringLiteral(" \U0001F600 ") << QStringLiteral("\U0001F600");
+}
+
+void TestTruvexRules::onlyOuterBlanksAreTrimmed()
+{
+    QFETCH(QString, typed);
+    QTEST(trimBlanks(typed), "trimmed");
+}
+
+void TestTruvexRules::typedSentencesAreJudged_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("right");
+    const QString dog = QStringLiteral("A dog is a great pal for a child or an adult.");
+    const QString puzzles =
+        QStringLiteral("Puzzles can be complex or easy. It is according to how your brain works.");
+    QTest::newRow("the target") << dog << dog << true;
+    QTest::newRow("blanks around it") << "  " + dog + "   " << dog << true;
+    QTest::newRow("without the full stop") << dog.chopped(1) << dog << false;
+    QTest::newRow("small a at the start") << "a" + dog.mid(1) << dog << false;
+    QTest::newRow("two blanks between two words")
+        << QString(dog).replace("great pal", "great  pal") << dog << false;
+    QTest::newRow("a line break for a blank")
+        << QString(dog).replace("great pal", "great\npal") << dog << false;
+    QTest::newRow("a line break at the end") << dog + "\n" << dog << false;
+    QTest::newRow("a tab at the start") << "\t" + dog << dog << false;
+    QTest::newRow("all capitals") << dog.toUpper() << dog << false;
+    QTest::newRow("single blank after easy.") << puzzles << puzzles << true;
+    QTest::newRow("four blanks after easy., as in the label")
+        << QString(puzzles).replace("easy. It", "easy.    It") << puzzles << false;
+    QTest::newRow("the mixed sentence") << QString::fromUtf8(findSentence(3, 0)->mixed) << dog << false;
+    QTest::newRow("empty") << "" << dog << false;
+}
+
+void TestTruvexRules::typedSentencesAreJudged()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, target);
+    QTEST(isRightSentence(trimBlanks(typed), target), "right");
+}
+
+void TestTruvexRules::levelsFourAndFiveAreTyped()
+{
+    for (qint16 level = 0; level < 5; ++level) {
+        QCOMPARE(isTypingLevel(level), level >= 3);
+        for (qint16 exercise = 0; exercise < 5; ++exercise) {
+            QCOMPARE(findSentence(level, exercise) != nullptr, level >= 3);
+            QCOMPARE(correctSentence(level, exercise).isEmpty(), level >= 3);
+        }
+    }
+}
+
+QTEST_MAIN(TestTruvexRules)
+#include "tst_truvexrules.moc"
