@@ -135,8 +135,9 @@ MatchDrawing matchDrawing(qint16 levelctr, qint16 exerctr)
     if (levelctr == firstMatchingLevel) {
         for (int letter = 0; letter < 4; ++letter) {
             const int number = (*matches)[std::size_t(letter)];
-            drawing.lines[std::size_t(letter)].segments.append(
-                straight(QPointF(lineStartX, laneY(letter)), QPointF(lineEndX, laneY(number - 1))));
+            const qreal shift = straightShift[std::size_t(exerctr)][std::size_t(letter)];
+            drawing.lines[std::size_t(letter)].segments.append(straight(
+                QPointF(lineStartX, laneY(letter) + shift), QPointF(lineEndX, laneY(number - 1) + shift)));
         }
     } else {
         buildRoute(drawing, routeTable[std::size_t(levelctr - firstMatchingLevel - 1)][std::size_t(exerctr)]);

@@ -70,6 +70,18 @@ inline constexpr std::array<std::array<Route, 5>, 2> routeTable = {{
     }},
 }};
 
+// Level 3's straight lines run from the middle of their letter's height to
+// the middle of their number's, unless three of them would cross in one
+// point: then lines are moved up or down by a few canvas units, still within
+// the middle third of their letter's and their number's height.
+inline constexpr std::array<std::array<qint8, 4>, 5> straightShift = {{
+    {{0, 0, 0, 0}},
+    {{0, 0, 0, 0}},
+    {{0, 6, -8, 6}},
+    {{0, 0, 0, 0}},
+    {{0, 0, 0, 0}},
+}};
+
 // One colour per line on level 4, in letter order; black elsewhere.
 inline constexpr std::array<QColor, 4> lineColours = {QColor(255, 0, 0), QColor(0, 0, 255),
                                                       QColor(255, 140, 0), QColor(255, 0, 255)};

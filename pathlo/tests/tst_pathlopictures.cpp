@@ -91,9 +91,13 @@ void TestPathloPictures::everyLineJoinsItsLetterToItsNumber()
     for (int letter = 0; letter < 4; ++letter) {
         const MatchLine &line = drawing.lines[std::size_t(letter)];
         QCOMPARE(line.letter, letter);
-        // Leaves its letter, arrives level with its number.
-        QCOMPARE(line.start(), QPointF(lineStartX, laneY(letter)));
-        QCOMPARE(line.end(), QPointF(lineEndX, laneY(matches[std::size_t(letter)] - 1)));
+        // Leaves its letter, arrives level with its number: within the
+        // middle third of the glyphs' height.
+        const qreal within = glyphCapHeight / 3;
+        QCOMPARE(line.start().x(), lineStartX);
+        QVERIFY(std::abs(line.start().y() - laneY(letter)) <= within);
+        QCOMPARE(line.end().x(), lineEndX);
+        QVERIFY(std::abs(line.end().y() - laneY(matches[std::size_t(letter)] - 1)) <= within);
         const QColor colour = level == 3 ? lineColours[std::size_t(letter)] : QColor(Qt::black);
         QCOMPARE(line.colour, colour);
         // Runs from left to right without turning back, and stays on the
@@ -154,8 +158,9 @@ void TestPathloPictures::renderedLinesJoinTheTablesPairs()
         }
         // At the letter's end and at its number's end the same colour.
         const int number = matches[std::size_t(letter)];
-        const QColor atLetter = image.pixelColor(toPixel(QPointF(lineStartX, laneY(letter)), size));
-        const QColor atNumber = image.pixelColor(toPixel(QPointF(lineEndX, laneY(number - 1)), size));
+        const QColor atLetter = image.pixelColor(toPixel(line.start(), size));
+        const QColor atNumber = image.pixelColor(toPixel(line.end(), size));
+        QVERIFY(std::abs(line.end().y() - laneY(number - 1)) <= glyphCapHeight / 3);
         QVERIFY(near(atLetter, line.colour));
         QVERIFY(near(atNumber, atLetter));
         // The letter and the number stand in black beside the ends, on white.
@@ -185,8 +190,6 @@ void TestPathloPictures::curvesCrossClearlyAndNeverTouch()
     const QList<Crossing> crossings = findCrossings(drawing);
     if (level == 4)
         QVERIFY2(crossings.size() >= 6, qPrintable(QString::number(crossings.size())));
-    if (level == 2)
-        return; // straight lines: they cross where their ends put them
     for (const Crossing &c : crossings) {
         QVERIFY2(c.angle >= 30,
                  qPrintable(QStringLiteral("%1 degrees at %2,%3").arg(c.angle).arg(c.at.x()).arg(c.at.y())));
