@@ -8,6 +8,25 @@
 
 namespace Pathlo {
 
+namespace {
+
+// The eight glyphs are the same on every picture; their outlines are made once.
+const QPainterPath &glyphs()
+{
+    static const QPainterPath all = [] {
+        QPainterPath path;
+        for (int i = 0; i < 4; ++i) {
+            path.addPath(Tovik::Art::Kit::letter(QString(QChar(u'A' + i)), letterCentre(i), glyphCapHeight));
+            path.addPath(
+                Tovik::Art::Kit::letter(QString::number(i + 1), numberCentre(i + 1), glyphCapHeight));
+        }
+        return path;
+    }();
+    return all;
+}
+
+} // namespace
+
 QPointF letterCentre(int letter)
 {
     return {letterCentreX, laneY(letter)};

@@ -64,6 +64,18 @@ QPainterPath name(Shape shape)
     return {};
 }
 
+// Text outlines take long to make; every button keeps its own once made.
+const QPainterPath &cachedName(Shape shape)
+{
+    static const std::array<QPainterPath, shapeCount> names = [] {
+        std::array<QPainterPath, shapeCount> made;
+        for (const Shape s : resetOrder)
+            made[std::size_t(s)] = name(s);
+        return made;
+    }();
+    return names[std::size_t(shape)];
+}
+
 } // namespace
 
 void paintShapeButton(QPainter &painter, const QRectF &target, Shape shape)
@@ -79,7 +91,7 @@ void paintShapeButton(QPainter &painter, const QRectF &target, Shape shape)
     painter.drawPath(outline(shape));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawPath(name(shape));
+    painter.drawPath(cachedName(shape));
     painter.restore();
 }
 
@@ -94,8 +106,17 @@ ShapeButton::ShapeButton(Shape shape, QWidget *parent) : QWidget(parent), m_shap
 
 void ShapeButton::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QPixmap(pixels);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter onPicture(&m_picture);
+        paintShapeButton(onPicture, QRectF(rect()), m_shape);
+    }
     QPainter painter(this);
-    paintShapeButton(painter, QRectF(rect()), m_shape);
+    painter.drawPixmap(0, 0, m_picture);
 }
 
 void ShapeButton::mousePressEvent(QMouseEvent *event)

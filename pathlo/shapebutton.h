@@ -3,6 +3,7 @@
 
 #include "pathlocontent.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class QPainter;
@@ -40,6 +41,10 @@ protected:
 private:
     Shape m_shape;
     bool m_pressed = false;
+    // The picture at the button's current size: it is repainted whenever the
+    // button is enabled or disabled, and drawing the name's outline anew each
+    // time cost more than the rest of a right answer.
+    QPixmap m_picture;
 };
 
 } // namespace Pathlo
