@@ -1,28 +1,240 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pathloscreen.h"
 
+#include "dotshape.h"
+#include "dottrail.h"
+#include "matchpicture.h"
+#include "pathloanswer.h"
+#include "pictures/picturebox.h"
 #include "screens/feedback.h"
+#include "shapebutton.h"
+#include "typing/answerentry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace Tovik;
 
 namespace Pathlo {
 
+namespace {
+const QColor white(255, 255, 255);
+} // namespace
+
 PathloScreen::PathloScreen(const Services &services, QWidget *parent)
     : ExerciseScreen(programIdentity(ProgramId::Pathlo), frameConfig(), services, parent)
 {
+    for (qint16 level = firstMatchingLevel; level < levelCount; ++level) {
+        for (qint16 exercise = 0; exercise < 5; ++exercise) {
+            auto *picture = new MatchPicture(level, exercise, this);
+            place(picture, matchPictureBox);
+            picture->hide();
+            m_pictures[std::size_t(level - firstMatchingLevel)][std::size_t(exercise)] = picture;
+        }
+    }
+    for (int array = 0; array < dotArrayCount; ++array) {
+        for (qint16 index = 0; index < dotsInArray[std::size_t(array)]; ++index) {
+            auto *shape = new DotShape(array, index, this);
+            place(shape, QRect(dotPosition(array, index), QSize(dotDiameter, dotDiameter)));
+            shape->hide();
+            m_dots[std::size_t(array)].push_back(shape);
+        }
+    }
+    for (const Shape shape : resetOrder) {
+        auto *button = new ShapeButton(shape, this);
+        useCustomPointer(button);
+        place(button, shapeButton(shape).box);
+        button->hide();
+        connect(button, &ShapeButton::clicked, this, &PathloScreen::shapeClicked);
+        m_shapeButtons[std::size_t(shape)] = button;
+    }
+
+    m_tbEntry = new AnswerEntry(this);
+    m_tbEntry->setObjectName(QStringLiteral("tbEntry"));
+    m_tbEntry->setTypedCase(TypedCase::Upper);
+    useCustomPointer(m_tbEntry);
+    place(m_tbEntry, QRect(4560, 6600, 3720, 480), 20.25);
+    m_tbEntry->hide();
+
+    m_cmdEnter =
+        makeButton(QStringLiteral("cmdEnter"), QStringLiteral("Enter"), QStringLiteral("Process Entry"));
+    place(m_cmdEnter, QRect(5760, 7680, 1455, 735), 20.25);
+    m_cmdEnter->hide();
+    m_tbEntry->setEnterButton(m_cmdEnter);
+    connect(m_tbEntry, &AnswerEntry::submitted, this, &PathloScreen::submitAnswer);
+
+    // The answer controls come first; the frame's own follow.
+    setTabOrder(m_tbEntry, m_cmdEnter);
+    setTabOrder(m_cmdEnter, m_tbPrev);
+
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(trailTickInterval);
+    connect(m_timer2, &QTimer::timeout, this, &PathloScreen::timer2Tick);
+
+    m_imgPrt->raise();
 }
 
 FrameConfig PathloScreen::frameConfig()
 {
     FrameConfig config;
-    config.positions = PositionSet({2, 3, 5, 5, 5});
+    config.positions = PositionSet(exercisesPerLevel);
     config.feedbackTicks = standardFeedbackTicks;
+    // Above the diamond's top dot, which stands higher than any picture.
+    config.instructionBox[0] = QRect(3645, 0, 5625, 435);
+    config.instructionBox[1] = QRect(3645, 480, 5625, 435);
     return config;
+}
+
+DotShape *PathloScreen::dot(int array, qint16 index) const
+{
+    if (array < 0 || array >= dotArrayCount || index < 0 ||
+        std::size_t(index) >= m_dots[std::size_t(array)].size())
+        return nullptr;
+    return m_dots[std::size_t(array)][std::size_t(index)];
+}
+
+void PathloScreen::showDot(int array, qint16 index, bool shown)
+{
+    if (DotShape *shape = dot(array, index))
+        shape->setVisible(shown);
+}
+
+void PathloScreen::stopTimers()
+{
+    ExerciseScreen::stopTimers();
+    m_timer2->stop();
+}
+
+void PathloScreen::InitializeScreen()
+{
+    ExerciseScreen::InitializeScreen();
+    m_cmdEnter->hide();
+    for (const Shape shape : resetOrder)
+        m_shapeButtons[std::size_t(shape)]->hide();
+    m_tbEntry->hide();
+    for (counter = 0; counter <= 47; ++counter) {
+        for (int array = 0; array < dotArrayCount; ++array) {
+            dot(array, counter)->setColours(white, white);
+            dot(array, counter)->hide();
+        }
+    }
+    for (counter = 48; counter <= 64; ++counter) {
+        dot(1, counter)->setColours(white, white);
+        dot(1, counter)->hide();
+    }
+    for (counter = 0; counter <= 4; ++counter) {
+        for (auto &level : m_pictures)
+            level[std::size_t(counter)]->hide();
+    }
 }
 
 void PathloScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
 {
+    if (!isPosition(levelctr, exerctr))
+        return;
     showPositionCaptions(levelctr, exerctr);
+    const std::array<QString, 2> lines = instructionLines(levelctr);
+    setInstructions(lines[0], lines[1]);
+    if (const std::optional<Figure> figure = figureAt(levelctr, exerctr)) {
+        for (const Shape shape : resetOrder) {
+            if (shapeButton(shape).level == levelctr)
+                m_shapeButtons[std::size_t(shape)]->show();
+        }
+        timer2ctr = figure->first;
+        for (const qint16 index : trailDots(*figure, timer2ctr))
+            showDot(figure->array, index, true);
+        m_timer2->start();
+        return;
+    }
+    m_cmdEnter->setEnabled(true);
+    m_cmdEnter->show();
+    m_tbEntry->show();
+    m_pictures[std::size_t(levelctr - firstMatchingLevel)][std::size_t(exerctr)]->show();
+    m_txtValue->setText(expectedAnswer(levelctr, exerctr));
+}
+
+void PathloScreen::enableLevelButtons(qint16 level, bool enabled)
+{
+    for (const Shape shape : resetOrder) {
+        if (shapeButton(shape).level == level)
+            m_shapeButtons[std::size_t(shape)]->setEnabled(enabled);
+    }
+}
+
+void PathloScreen::chooseInputControl()
+{
+    if (isDotLevel(levelctr)) {
+        enableLevelButtons(levelctr, true);
+        ExerciseScreen::chooseInputControl();
+        return;
+    }
+    m_cmdEnter->show();
+    m_tbEntry->show();
+    m_tbEntry->startTyping();
+    m_tbEntry->setSelection(0, int(m_tbEntry->text().size()));
+}
+
+void PathloScreen::stopAnswerInput()
+{
+    if (isDotLevel(levelctr))
+        enableLevelButtons(levelctr, false);
+    else
+        m_tbEntry->setAnswerInputEnabled(false);
+}
+
+void PathloScreen::timer2Tick()
+{
+    const std::optional<Figure> figure = figureAt(levelctr, exerctr);
+    if (!figure)
+        return;
+    const TrailStep step = trailTick(*figure, timer2ctr);
+    showDot(figure->array, step.hide, false);
+    showDot(figure->array, step.show, true);
+    timer2ctr = step.next;
+}
+
+void PathloScreen::shapeClicked(Shape shape)
+{
+    ShapeButton *button = m_shapeButtons[std::size_t(shape)];
+    // While the screen is locked after a right answer nothing is judged.
+    if (!button->isEnabled() || button->isHidden())
+        return;
+    setBusy(button);
+    if (isRightShape(shape, exerctr)) {
+        m_timer2->stop();
+        const Figure &figure = figureOf(shape);
+        for (counter = 0; counter < dotsInArray[std::size_t(figure.array)]; ++counter)
+            showDot(figure.array, counter, figure.contains(counter));
+        rightAnswer();
+    } else {
+        wrongAnswer();
+    }
+    setIdle(button);
+}
+
+void PathloScreen::submitAnswer(QWidget *source)
+{
+    // The box is closed while feedback runs, and absent on the dot levels.
+    if (!m_tbEntry->isEnabled() || m_tbEntry->isHidden())
+        return;
+    setBusy(source);
+    const QString trimmed = trimBlanks(m_tbEntry->text());
+    if (trimmed != m_tbEntry->text())
+        m_tbEntry->setText(trimmed);
+    if (isRightAnswer(m_tbEntry->text(), m_txtValue->text())) {
+        m_tbEntry->setEnabled(false);
+        m_tbPrev->setEnabled(false);
+        m_tbNext->setEnabled(false);
+        m_cmdEnter->setEnabled(false);
+        m_cmdExit->setEnabled(false);
+        rightAnswer();
+    } else {
+        wrongAnswer();
+        m_tbEntry->askAgain();
+    }
+    setIdle(source);
 }
 
 } // namespace Pathlo

@@ -1,11 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pathlocontent.h"
 #include "screens/exercisescreen.h"
+
+#include <array>
+#include <vector>
+
+namespace Tovik {
+class AnswerEntry;
+}
 
 namespace Pathlo {
 
-// The exercise screen of pathlo.
+class DotShape;
+class MatchPicture;
+class ShapeButton;
+
+// The exercise screen of pathlo: the dot figures with their running trail
+// and the shape buttons on levels 1 and 2, the letter-number pictures with
+// the grey box and its Enter button on levels 3 to 5.
 class PathloScreen : public Tovik::ExerciseScreen
 {
     Q_OBJECT
@@ -14,8 +28,36 @@ public:
 
     static Tovik::FrameConfig frameConfig();
 
+    void stopTimers() override;
+
+    // Tick handler of Timer2: the trail moves one dot on.
+    void timer2Tick();
+    // Click handler of the shape buttons.
+    void shapeClicked(Pathlo::Shape shape);
+    // Judges the text of the box; source is the control that submitted it.
+    void submitAnswer(QWidget *source);
+
+    // A dot of imgEx0 or imgEx1; null outside the arrays.
+    DotShape *dot(int array, qint16 index) const;
+
+    qint16 timer2ctr = 0;
+
 protected:
+    void InitializeScreen() override;
     void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
+    void chooseInputControl() override;
+    void stopAnswerInput() override;
+
+private:
+    void enableLevelButtons(qint16 level, bool enabled);
+    void showDot(int array, qint16 index, bool shown);
+
+    std::array<std::vector<DotShape *>, dotArrayCount> m_dots;
+    std::array<ShapeButton *, shapeCount> m_shapeButtons{};
+    std::array<std::array<MatchPicture *, 5>, matchingLevels> m_pictures{};
+    Tovik::AnswerEntry *m_tbEntry = nullptr;
+    QPushButton *m_cmdEnter = nullptr;
+    QTimer *m_timer2 = nullptr;
 };
 
 } // namespace Pathlo

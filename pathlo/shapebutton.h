@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "pathlocontent.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QPainter;
+
+namespace Pathlo {
+
+// The shape buttons' pictures are drawn on a canvas of 100 x 100 units.
+inline constexpr QSizeF shapeCanvas(100, 100);
+inline constexpr QColor shapeGray(150, 150, 150);
+
+// Paints a shape button stretched into target: the shape in gray, its name
+// in black across it (the triangle's over two lines), on a clear ground.
+void paintShapeButton(QPainter &painter, const QRectF &target, Shape shape);
+
+// A shape button (`imgBCircle`, ...): clicked is sent on a left release over
+// the button after a left press on it. The second press of a double click
+// is no second click.
+class ShapeButton : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ShapeButton(Shape shape, QWidget *parent = nullptr);
+    Shape shape() const { return m_shape; }
+
+Q_SIGNALS:
+    void clicked(Pathlo::Shape shape);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    Shape m_shape;
+    bool m_pressed = false;
+    // The picture at the button's current size: it is repainted whenever the
+    // button is enabled or disabled, and drawing the name's outline anew each
+    // time cost more than the rest of a right answer.
+    QPixmap m_picture;
+};
+
+} // namespace Pathlo
