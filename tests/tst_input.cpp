@@ -223,6 +223,7 @@ void TestInput::exerciseControlsTakeADoubleClickAsOneClick()
     const QString once = stepped(screen, 0, 0, forward);
     Pointer::doubleClick(target);
     settle();
+    QWidget *keyboardAfterDoubleClick = screen->focusWidget();
     if (step) {
         QCOMPARE(position(screen), once);
     } else {
@@ -235,6 +236,9 @@ void TestInput::exerciseControlsTakeADoubleClickAsOneClick()
     const QString twice = stepped(screen, screen->levelctr, screen->exerctr, forward);
     Pointer::click(target);
     settle();
+    // The keyboard is where one click leaves it (Prev, or the answer box),
+    // not back on the control double-clicked.
+    QCOMPARE(screen->focusWidget(), keyboardAfterDoubleClick);
     if (step)
         QCOMPARE(position(screen), twice);
     else

@@ -15,7 +15,10 @@ void ClickRecognizer::watch(QWidget *control, Delivery delivery)
 {
     if (!control || m_watched.contains(control))
         return;
-    m_watched.insert(control, delivery);
+    const bool clickFocus = control->focusPolicy() & Qt::ClickFocus;
+    if (clickFocus)
+        control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::ClickFocus));
+    m_watched.insert(control, {delivery, clickFocus});
     control->installEventFilter(this);
     connect(control, &QObject::destroyed, this, [this](QObject *gone) {
         m_watched.remove(gone);
@@ -54,7 +57,8 @@ bool ClickRecognizer::eventFilter(QObject *watched, QEvent *event)
     const auto found = m_watched.constFind(watched);
     if (found == m_watched.cend())
         return QObject::eventFilter(watched, event);
-    const Delivery delivery = *found;
+    const Delivery delivery = found->delivery;
+    const bool clickFocus = found->clickFocus;
     auto *control = static_cast<QWidget *>(watched);
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const bool inside = control->rect().contains(mouse->position().toPoint());
@@ -67,6 +71,8 @@ bool ClickRecognizer::eventFilter(QObject *watched, QEvent *event)
     QPointer<QWidget> alive(control);
     QPointer<ClickRecognizer> self(this);
     const Qt::MouseButton button = mouse->button();
+    if (clickFocus && step != MouseStep::Release && control->isEnabled())
+        control->setFocus(Qt::MouseFocusReason);
     if (control->isEnabled()) {
         if (outcome.mouseUp)
             Q_EMIT mouseUp(control, button);

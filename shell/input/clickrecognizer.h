@@ -38,6 +38,12 @@ namespace Tovik {
 //    own clicked(), which then fires once for a double click (and still for
 //    Space on the keyboard).
 // Disabled controls are watched as well; only their clicks are not reported.
+//
+// A control that takes the keyboard on a click takes it from the recogniser,
+// on real presses only: the application would otherwise give it the keyboard
+// again on the dropped double-click press, after the first click's handler
+// may have handed the keyboard elsewhere (Next gives it to Prev, Enter to the
+// answer box).
 class ClickRecognizer : public QObject
 {
     Q_OBJECT
@@ -62,8 +68,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Watched
+    {
+        Delivery delivery = Delivery::Swallow;
+        bool clickFocus = false;
+    };
     ClickRule m_rule;
-    QHash<const QObject *, Delivery> m_watched;
+    QHash<const QObject *, Watched> m_watched;
 };
 
 } // namespace Tovik

@@ -276,15 +276,11 @@ bool ExerciseScreen::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // Take the keyboard, as a button would, but start no text selection.
-        // A double-click press only gets here when it is the first press on
-        // this field (the click recogniser drops the second of a pair); the
-        // click itself comes from the recogniser.
-        if (field->isEnabled())
-            field->setFocus(Qt::MouseFocusReason);
-        return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
+        // The click recogniser has made the click of it and given the field
+        // the keyboard, as a button would; the field itself would start a
+        // text selection.
         return true;
     default:
         return ProgramScreen::eventFilter(watched, event);

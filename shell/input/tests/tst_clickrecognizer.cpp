@@ -136,8 +136,9 @@ void TestClickRecognizer::guardedButtonClicksOnceForADoubleClick_data()
 {
     QTest::addColumn<bool>("guarded");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("plain button clicks twice") << false << 2;
-    QTest::newRow("guarded button clicks once") << true << 1;
+    QTest::addColumn<bool>("keyboardInBox");
+    QTest::newRow("plain button clicks twice") << false << 2 << false;
+    QTest::newRow("guarded button clicks once") << true << 1 << true;
 }
 
 void TestClickRecognizer::guardedButtonClicksOnceForADoubleClick()
@@ -148,10 +149,20 @@ void TestClickRecognizer::guardedButtonClicksOnceForADoubleClick()
     button->show();
     if (guarded)
         ClickRecognizer::guardButton(button);
+    // The first click hands the keyboard to an answer box, as gapwise's Enter
+    // does after a wrong answer.
+    auto *box = new QLineEdit(m_window.get());
+    box->setGeometry(20, 200, 200, 40);
+    box->show();
+    connect(button, &QPushButton::clicked, box, [box, first = true]() mutable {
+        if (std::exchange(first, false))
+            box->setFocus(Qt::OtherFocusReason);
+    });
     QSignalSpy clicked(button, &QPushButton::clicked);
     Pointer::doubleClick(button);
     QTEST(int(clicked.size()), "clicks");
     QVERIFY(!button->isDown());
+    QTEST(box->hasFocus(), "keyboardInBox");
     // A later click and the keyboard still work.
     Pointer::click(button);
     button->setFocus();
