@@ -95,6 +95,7 @@ private Q_SLOTS:
     void exerciseControlsTakeADoubleClickAsOneClick();
     void clickThatChangesTheScreenNeverReachesTheNewOne_data();
     void clickThatChangesTheScreenNeverReachesTheNewOne();
+    void enterButtonTakesADoubleClickAsOneClick();
     void fragmentTakesADoubleClickAsOneClick_data() { addProgramRows(); }
     void fragmentTakesADoubleClickAsOneClick();
     void quickClicksOnNeighbouringFragmentsAreTwoClicks();
@@ -312,6 +313,26 @@ void TestInput::clickThatChangesTheScreenNeverReachesTheNewOne()
         settle();
         QVERIFY(qobject_cast<ExerciseScreen *>(window.currentScreen()));
     }
+}
+
+void TestInput::enterButtonTakesADoubleClickAsOneClick()
+{
+    // gapwise: a wrong answer submitted by a double click on Enter is judged
+    // once, and the box keeps the keyboard with the answer selected, so the
+    // next key typed replaces it.
+    ExerciseScreen *screen = exerciseAlone(QStringLiteral("gapwise"));
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    auto *box = Testing::control<QLineEdit>(screen, "tbEntry");
+    box->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Z);
+    QCOMPARE(box->text().toLower(), QStringLiteral("zz")); // the box may change the case
+    Pointer::doubleClick(Testing::control(screen, "cmdEnter"));
+    QCOMPARE(m_sound.played, QStringList{QStringLiteral("/opt/tovik/wrong.wav")});
+    QCOMPARE(screen->focusWidget(), box);
+    QCOMPARE(box->selectedText(), box->text());
+    QVERIFY(!box->text().isEmpty());
+    QCOMPARE(position(screen), QStringLiteral("1.1"));
 }
 
 void TestInput::fragmentTakesADoubleClickAsOneClick()
