@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "passage/passagescreen.h"
 
+#include "input/clickrecognizer.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
@@ -25,52 +27,30 @@ void setTextColour(QLabel *label, const QColor &colour)
 
 } // namespace
 
-// Turns a left press and release over the same fragment into its Click, as
-// a button would. A double click is two clicks: a child clicking two
-// neighbouring letters quickly must not lose the second.
+// The Click event of every fragment: a left press and release over the same
+// fragment, a double click counting once (ClickRecognizer). Two quick clicks
+// on two neighbouring fragments stay two clicks.
 class FragmentClicks : public QObject
 {
 public:
-    explicit FragmentClicks(PassageScreen *screen) : QObject(screen), m_screen(screen) {}
+    explicit FragmentClicks(PassageScreen *screen) : QObject(screen), m_recognizer(new ClickRecognizer(this))
+    {
+        connect(m_recognizer, &ClickRecognizer::clicked, this, [this, screen](QWidget *fragment) {
+            const auto id = m_ids.constFind(fragment);
+            if (id != m_ids.cend())
+                screen->fragmentClicked(id->first, id->second);
+        });
+    }
 
     void watch(QLabel *label, qint16 level, qint16 index)
     {
         m_ids.insert(label, {level, index});
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const auto id = m_ids.constFind(watched);
-        if (id == m_ids.cend())
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-                m_pressed = watched;
-            return true;
-        case QEvent::MouseButtonRelease: {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() != Qt::LeftButton)
-                return true;
-            const bool click = m_pressed == watched &&
-                               static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
-            m_pressed = nullptr;
-            if (click)
-                m_screen->fragmentClicked(id->first, id->second);
-            return true;
-        }
-        default:
-            return false;
-        }
+        m_recognizer->watch(label);
     }
 
 private:
-    PassageScreen *m_screen;
+    ClickRecognizer *m_recognizer;
     QHash<const QObject *, QPair<qint16, qint16>> m_ids;
-    QPointer<QObject> m_pressed;
 };
 
 PassageScreen::PassageScreen(const ProgramIdentity &identity, const FrameConfig &config,

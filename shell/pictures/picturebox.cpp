@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/picturebox.h"
 
-#include <QMouseEvent>
+#include "input/clickrecognizer.h"
+
 #include <QPainter>
-#include <QPointer>
 
 namespace Tovik {
 
@@ -12,6 +12,11 @@ PictureBox::PictureBox(Art::Picture picture, int frame, const QString &accessibl
 {
     setAccessibleName(accessibleName);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    auto *clicks = new ClickRecognizer(this);
+    clicks->watch(this);
+    connect(clicks, &ClickRecognizer::mouseUp, this,
+            [this](QWidget *, Qt::MouseButton button) { Q_EMIT released(button); });
+    connect(clicks, &ClickRecognizer::clicked, this, [this](QWidget *) { Q_EMIT clicked(); });
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -19,28 +24,6 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     Art::paint(painter, QRectF(rect()), m_picture, m_frame);
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    event->accept();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool inside = rect().contains(event->position().toPoint());
-    const bool wasClick = m_pressed && event->button() == Qt::LeftButton;
-    m_pressed = false;
-    event->accept();
-    if (!inside)
-        return;
-    // A receiver may delete this control: check before each further step.
-    QPointer<PictureBox> alive(this);
-    Q_EMIT released(event->button());
-    if (alive && wasClick)
-        Q_EMIT clicked();
 }
 
 } // namespace Tovik

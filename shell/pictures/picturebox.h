@@ -9,7 +9,8 @@ namespace Tovik {
 
 // A picture control: one of the programs' drawn pictures, stretched to the
 // control's box. It reports clicks (left button pressed and released over it)
-// and the release of any mouse button over it.
+// and the release of any mouse button over it after a press there; a double
+// click is one click and one release (see ClickRecognizer).
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -22,13 +23,10 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     Art::Picture m_picture;
     int m_frame;
-    bool m_pressed = false;
 };
 
 } // namespace Tovik

@@ -5,8 +5,8 @@
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,6 +32,7 @@ AppWindow::AppWindow(const Program &program, const Services &services, QWidget *
 
 AppWindow::~AppWindow()
 {
+    releasePointer();
     unloadScreen();
 }
 
@@ -93,7 +94,45 @@ void AppWindow::setScreen(ProgramScreen *screen)
     });
     layout()->addWidget(screen);
     screen->show();
+    holdPointerUntilNextPress();
     Q_EMIT screenChanged(screen);
+}
+
+void AppWindow::holdPointerUntilNextPress()
+{
+    if (m_holdingPointer)
+        return;
+    m_holdingPointer = true;
+    // Mouse events go to the widget under the pointer, anywhere in the new
+    // screen: only the application sees them all first.
+    qApp->installEventFilter(this);
+}
+
+void AppWindow::releasePointer()
+{
+    if (!m_holdingPointer)
+        return;
+    m_holdingPointer = false;
+    qApp->removeEventFilter(this);
+}
+
+bool AppWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (!m_holdingPointer || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+                              type != QEvent::MouseButtonDblClick))
+        return QWidget::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonPress) {
+        // A fresh press (the window system hands the second press of a
+        // double click over as a double-click press, never as a press):
+        // whatever follows belongs to the screen on display.
+        releasePointer();
+        return QWidget::eventFilter(watched, event);
+    }
+    return true;
 }
 
 void AppWindow::unloadScreen()

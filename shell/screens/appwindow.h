@@ -35,15 +35,23 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setScreen(ProgramScreen *screen);
+    // A click that changes the screen belongs to the screen it was given on:
+    // until the next fresh press, releases and double-click presses in this
+    // window are dropped, so that the rest of that click (its release, the
+    // second half of a double click) never reaches the new screen.
+    void holdPointerUntilNextPress();
+    void releasePointer();
     void unloadScreen();
 
     Program m_program;
     Services m_services;
     QPointer<ProgramScreen> m_screen;
     bool m_quitting = false;
+    bool m_holdingPointer = false;
 };
 
 } // namespace Tovik

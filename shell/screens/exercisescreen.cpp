@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/exercisescreen.h"
 
+#include "input/clickrecognizer.h"
+#include "input/keypress.h"
 #include "pictures/picturebox.h"
 #include "screens/feedback.h"
+#include "screens/stepfield.h"
 #include "sound/soundplayer.h"
 
 #include <QKeyEvent>
@@ -57,6 +60,17 @@ ExerciseScreen::ExerciseScreen(const ProgramIdentity &identity, const FrameConfi
         makeStepField(QStringLiteral("tbPrev"), QStringLiteral("<  Prev"), QRect(3960, 7920, 1575, 495));
     m_tbNext =
         makeStepField(QStringLiteral("tbNext"), QStringLiteral("Next  >"), QRect(7440, 7920, 1575, 495));
+    // Watched after the screen's own filter, so it sees every mouse event
+    // first and drops the second press of a double click.
+    auto *stepClicks = new ClickRecognizer(this);
+    stepClicks->watch(m_tbPrev, ClickRecognizer::Delivery::PassOn);
+    stepClicks->watch(m_tbNext, ClickRecognizer::Delivery::PassOn);
+    connect(stepClicks, &ClickRecognizer::clicked, this, [this](QWidget *field) {
+        if (field == m_tbNext)
+            stepNext();
+        else if (field == m_tbPrev)
+            stepPrev();
+    });
 
     m_cmdExit =
         makeButton(QStringLiteral("cmdExit"), QStringLiteral("Quit"), QStringLiteral("Exit the Program"));
@@ -81,10 +95,9 @@ ExerciseScreen::ExerciseScreen(const ProgramIdentity &identity, const FrameConfi
 
 QLineEdit *ExerciseScreen::makeStepField(const QString &name, const QString &text, const QRect &twips)
 {
-    auto *field = new QLineEdit(text, this);
+    auto *field = new StepField(text, this);
     field->setObjectName(name);
     field->setAccessibleName(text.simplified());
-    field->setReadOnly(true);
     field->setFrame(false);
     field->setAlignment(Qt::AlignCenter);
     field->setContextMenuPolicy(Qt::NoContextMenu);
@@ -241,37 +254,34 @@ bool ExerciseScreen::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         if (!field->isEnabled())
             return true;
-        stopTimers();
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        switch (keyPressOf(key->key(), key->text())) {
+        case KeyPress::None:
+            // Shift, arrows, function keys and the like are no key press.
+            // Tab and Backtab still move the keyboard between controls;
+            // nothing else reaches the read-only field, so its caret stays
+            // at the start.
+            return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+        case KeyPress::Enter:
+            stopTimers();
             if (field == m_tbNext)
                 stepNext();
             else
                 stepPrev();
             return true;
+        case KeyPress::Character:
+            stopTimers();
+            return true;
         }
-        // Tab and Backtab still move the keyboard between controls; nothing
-        // else reaches the read-only field.
-        return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (field->isEnabled() && mouse->button() == Qt::LeftButton &&
-            field->rect().contains(mouse->position().toPoint())) {
-            if (field == m_tbNext)
-                stepNext();
-            else
-                stepPrev();
-        }
-        return false;
+        return true;
     }
     case QEvent::MouseButtonPress:
-        // Take the keyboard, as a button would, but start no text selection.
-        if (field->isEnabled())
-            field->setFocus(Qt::MouseFocusReason);
-        return true;
-    case QEvent::MouseMove:
     case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        // The click recogniser has made the click of it and given the field
+        // the keyboard, as a button would; the field itself would start a
+        // text selection.
         return true;
     default:
         return ProgramScreen::eventFilter(watched, event);

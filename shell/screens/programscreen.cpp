@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/programscreen.h"
 
+#include "input/clickrecognizer.h"
 #include "pictures/picturebox.h"
 #include "printing/printerservices.h"
 #include "screens/apppath.h"
@@ -120,6 +121,7 @@ QPushButton *ProgramScreen::makeButton(const QString &name, const QString &text,
     pal.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(pal);
     useCustomPointer(button);
+    ClickRecognizer::guardButton(button);
     return button;
 }
 

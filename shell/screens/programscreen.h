@@ -63,6 +63,7 @@ protected:
     void useCustomPointer(QWidget *control);
 
     QLabel *makeLabel(const QString &name, const QString &text, const QColor &colour);
+    // A grey push button whose clicked() fires once for a double click.
     QPushButton *makeButton(const QString &name, const QString &text, const QString &toolTip);
     PictureBox *makePicture(const QString &name, int picture, int frame, const QString &accessibleName,
                             bool clickable);

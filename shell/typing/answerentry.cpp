@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "typing/answerentry.h"
 
+#include "input/clickrecognizer.h"
+
 #include <QAbstractButton>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -49,6 +51,8 @@ void AnswerEntry::setEnterButton(QAbstractButton *button)
     if (m_enterButton)
         disconnect(m_enterButton, nullptr, this, nullptr);
     m_enterButton = button;
+    // A double click on Enter submits once.
+    ClickRecognizer::guardButton(button);
     if (button)
         connect(button, &QAbstractButton::clicked, this, [this] {
             if (m_enterButton && m_enterButton->isEnabled())

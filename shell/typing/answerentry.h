@@ -44,6 +44,7 @@ public:
     TypedCase typedCase() const { return m_typedCase; }
 
     // The button that submits like the Enter key; the box does not own it.
+    // A double click on it submits once.
     void setEnterButton(QAbstractButton *button);
     QAbstractButton *enterButton() const;
 

@@ -1,0 +1,533 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Mouse and keyboard as a child gives them, on the real screens of all five
+// programs: a double click is one click, a click that changes the screen
+// never lands on the new one, keys that type nothing are no key press, and
+// whichever of Prev and Next holds the keyboard shows a caret.
+#include "passage/passagescreen.h"
+#include "printing/printerservices.h"
+#include "programs.h"
+#include "screens/appwindow.h"
+#include "screens/exercisescreen.h"
+#include "screens/stepfield.h"
+#include "screens/titlescreen.h"
+#include "testing/controls.h"
+#include "testing/pointer.h"
+#include "testing/recordingsound.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTimer>
+
+using namespace Tovik;
+
+namespace {
+
+// A machine with one printer; every sheet is handed over at once, so that a
+// second click finds no job under way.
+class OnePrinter : public PrinterDiscovery, public WorksheetPrinter
+{
+public:
+    QFuture<PrinterPresence> discover() override
+    {
+        PrinterPresence presence;
+        presence.numPrtNT = 1;
+        presence.numPrt9x = 1;
+        presence.sPrt = QStringLiteral("1");
+        return QtFuture::makeReadyFuture(presence);
+    }
+    QFuture<bool> print(const Worksheet &) override
+    {
+        ++sheets;
+        return QtFuture::makeReadyFuture(true);
+    }
+    int sheets = 0;
+};
+
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+const QSize windowSize(1200, 868);
+
+// A window's frame: any of its screens' timers named Timer1, Timer2, ...
+QList<QTimer *> exerciseTimers(const QWidget *screen)
+{
+    QList<QTimer *> timers;
+    for (QTimer *timer : screen->findChildren<QTimer *>())
+        if (timer->objectName().startsWith(QLatin1String("Timer")))
+            timers.append(timer);
+    return timers;
+}
+
+QString position(const ExerciseScreen *screen)
+{
+    return QStringLiteral("%1.%2").arg(screen->levelctr + 1).arg(screen->exerctr + 1);
+}
+
+QString stepped(const ExerciseScreen *screen, qint16 level, qint16 exercise, bool forward)
+{
+    if (forward)
+        screen->GetNextCtrs(level, exercise);
+    else
+        screen->GetPrevCtrs(level, exercise);
+    return QStringLiteral("%1.%2").arg(level + 1).arg(exercise + 1);
+}
+
+} // namespace
+
+class TestInput : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void titleControlsTakeADoubleClickAsOneClick_data();
+    void titleControlsTakeADoubleClickAsOneClick();
+    void exerciseControlsTakeADoubleClickAsOneClick_data();
+    void exerciseControlsTakeADoubleClickAsOneClick();
+    void clickThatChangesTheScreenNeverReachesTheNewOne_data();
+    void clickThatChangesTheScreenNeverReachesTheNewOne();
+    void enterButtonTakesADoubleClickAsOneClick();
+    void fragmentTakesADoubleClickAsOneClick_data() { addProgramRows(); }
+    void fragmentTakesADoubleClickAsOneClick();
+    void quickClicksOnNeighbouringFragmentsAreTwoClicks();
+    void keysThatTypeNothingAreNoKeyPress_data();
+    void keysThatTypeNothingAreNoKeyPress();
+    void stepFieldHoldingTheKeyboardShowsACaret_data() { addProgramRows(); }
+    void stepFieldHoldingTheKeyboardShowsACaret();
+
+private:
+    Services services()
+    {
+        Services s;
+        s.sound = &m_sound;
+        s.printers = &m_printer;
+        s.worksheetPrinter = &m_printer;
+        s.programFolder = [] { return QStringLiteral("/opt/tovik"); };
+        return s;
+    }
+    template <typename Screen> Screen *showAlone(Screen *screen)
+    {
+        m_alone.reset(screen);
+        screen->resize(windowSize);
+        screen->show();
+        if (!QTest::qWaitForWindowExposed(screen))
+            qFatal("the screen never appeared");
+        return screen;
+    }
+    ExerciseScreen *exerciseAlone(const QString &name)
+    {
+        ExerciseScreen *screen = programNamed(name).createExerciseScreen(services(), nullptr);
+        screen->load();
+        return showAlone(screen);
+    }
+
+    RecordingSound m_sound;
+    OnePrinter m_printer;
+    std::unique_ptr<QWidget> m_alone;
+};
+
+void TestInput::initTestCase()
+{
+    qRegisterMetaType<QWidget *>();
+    // A steady caret: what a test sees must not depend on the blink phase.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
+
+void TestInput::cleanup()
+{
+    m_alone.reset();
+    m_sound.played.clear();
+    m_printer.sheets = 0;
+    settle();
+}
+
+void TestInput::titleControlsTakeADoubleClickAsOneClick_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("signal"); // empty: the print icon, counted in sheets
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (const QString &name : programNames) {
+        QTest::addRow("%s Start", qPrintable(name))
+            << name << "cmdEnter" << QByteArray(SIGNAL(startRequested())) << Qt::LeftButton;
+        QTest::addRow("%s Quit", qPrintable(name))
+            << name << "cmdExit" << QByteArray(SIGNAL(quitRequested())) << Qt::LeftButton;
+        QTest::addRow("%s figure", qPrintable(name))
+            << name << "imgBoy(7)" << QByteArray(SIGNAL(startRequested())) << Qt::LeftButton;
+        QTest::addRow("%s figure, right button", qPrintable(name))
+            << name << "imgBoy(7)" << QByteArray(SIGNAL(startRequested())) << Qt::RightButton;
+        QTest::addRow("%s print icon", qPrintable(name))
+            << name << "imgPrt" << QByteArray() << Qt::LeftButton;
+    }
+}
+
+void TestInput::titleControlsTakeADoubleClickAsOneClick()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, control);
+    QFETCH(QByteArray, signal);
+    QFETCH(Qt::MouseButton, button);
+    auto *title = showAlone(new TitleScreen(programNamed(name), services()));
+    for (int tick = 0; tick < 8; ++tick)
+        title->timer1Tick();
+    QWidget *target = Testing::control(title, control);
+    QTRY_VERIFY(target->isVisible()); // the print icon waits for the printers' answer
+    QSignalSpy spy(title, signal.isEmpty() ? SIGNAL(quitRequested()) : signal.constData());
+    auto count = [&] { return signal.isEmpty() ? m_printer.sheets : int(spy.size()); };
+
+    Pointer::doubleClick(target, button);
+    settle();
+    QCOMPARE(count(), 1);
+    // The next click is a click again.
+    Pointer::click(target, button);
+    settle();
+    QCOMPARE(count(), 2);
+}
+
+void TestInput::exerciseControlsTakeADoubleClickAsOneClick_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("control");
+    for (const QString &name : programNames)
+        for (const char *control : {"tbNext", "tbPrev", "imgIcon", "cmdExit", "imgPrt"})
+            QTest::addRow("%s %s", qPrintable(name), control) << name << control;
+}
+
+void TestInput::exerciseControlsTakeADoubleClickAsOneClick()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, control);
+    ExerciseScreen *screen = exerciseAlone(name);
+    QWidget *target = Testing::control(screen, control);
+    QTRY_VERIFY(target->isVisible());
+    QSignalSpy returns(screen, &ProgramScreen::returnToMainRequested);
+    QSignalSpy quits(screen, &ProgramScreen::quitRequested);
+    const bool step = control == QLatin1String("tbNext") || control == QLatin1String("tbPrev");
+    const bool forward = control == QLatin1String("tbNext");
+    auto count = [&] {
+        if (control == QLatin1String("imgIcon"))
+            return int(returns.size());
+        if (control == QLatin1String("cmdExit"))
+            return int(quits.size());
+        return m_printer.sheets;
+    };
+
+    const QString once = stepped(screen, 0, 0, forward);
+    Pointer::doubleClick(target);
+    settle();
+    QWidget *keyboardAfterDoubleClick = screen->focusWidget();
+    if (step) {
+        QCOMPARE(position(screen), once);
+    } else {
+        QCOMPARE(count(), 1);
+        QCOMPARE(position(screen), QStringLiteral("1.1"));
+    }
+    QVERIFY(m_sound.played.isEmpty());
+
+    // The next click is a click again.
+    const QString twice = stepped(screen, screen->levelctr, screen->exerctr, forward);
+    Pointer::click(target);
+    settle();
+    // The keyboard is where one click leaves it (Prev, or the answer box),
+    // not back on the control double-clicked.
+    QCOMPARE(screen->focusWidget(), keyboardAfterDoubleClick);
+    if (step)
+        QCOMPARE(position(screen), twice);
+    else
+        QCOMPARE(count(), 2);
+}
+
+void TestInput::clickThatChangesTheScreenNeverReachesTheNewOne_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("from"); // title: after this many ticks; exercise
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (const QString &name : programNames) {
+        QTest::addRow("%s Start", qPrintable(name)) << name << "title" << 8 << "cmdEnter" << Qt::LeftButton;
+        QTest::addRow("%s figure during the animation", qPrintable(name))
+            << name << "title" << 2 << "imgBoy(2)" << Qt::LeftButton;
+        QTest::addRow("%s figure, right button", qPrintable(name))
+            << name << "title" << 8 << "imgBoy(7)" << Qt::RightButton;
+        QTest::addRow("%s Return to Main", qPrintable(name))
+            << name << "exercise" << 0 << "imgIcon" << Qt::LeftButton;
+    }
+}
+
+void TestInput::clickThatChangesTheScreenNeverReachesTheNewOne()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, from);
+    QFETCH(int, ticks);
+    QFETCH(QString, control);
+    QFETCH(Qt::MouseButton, button);
+    AppWindow window(programNamed(name), services());
+    window.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (from == QLatin1String("exercise")) {
+        window.showExercise();
+        settle();
+    } else {
+        for (int tick = 0; tick < ticks; ++tick)
+            qobject_cast<TitleScreen *>(window.currentScreen())->timer1Tick();
+    }
+    QPointer<ProgramScreen> old = window.currentScreen();
+    // Every mouse button event that reaches the screen shown after the click,
+    // or anything on it.
+    Pointer::ButtonEventCounter landed([&](const QWidget *w) {
+        ProgramScreen *now = window.currentScreen();
+        return now && now != old && (w == now || now->isAncestorOf(w));
+    });
+
+    Pointer::doubleClick(Testing::control(old, control), button);
+    settle();
+    QVERIFY(old.isNull());
+    QCOMPARE(landed.total(), 0);
+    QCOMPARE(window.findChildren<ProgramScreen *>().size(), 1);
+    QVERIFY(m_sound.played.isEmpty());
+
+    // The first fresh click belongs to the new screen.
+    if (auto *exercise = qobject_cast<ExerciseScreen *>(window.currentScreen())) {
+        QCOMPARE(position(exercise), QStringLiteral("1.1"));
+        QVERIFY(!Testing::control(exercise, "imgWrong")->isVisible());
+        const QString next = stepped(exercise, 0, 0, true);
+        Pointer::click(Testing::control(exercise, "tbNext"));
+        QCOMPARE(position(exercise), next);
+        QCOMPARE(landed.presses, 1);
+    } else {
+        auto *title = qobject_cast<TitleScreen *>(window.currentScreen());
+        QVERIFY(title);
+        QCOMPARE(title->boyctr, qint16(0));
+        title->timer1Tick();
+        Pointer::click(Testing::control(title, "imgBoy(1)"));
+        settle();
+        QVERIFY(qobject_cast<ExerciseScreen *>(window.currentScreen()));
+    }
+}
+
+void TestInput::enterButtonTakesADoubleClickAsOneClick()
+{
+    // gapwise: a wrong answer submitted by a double click on Enter is judged
+    // once, and the box keeps the keyboard with the answer selected, so the
+    // next key typed replaces it.
+    ExerciseScreen *screen = exerciseAlone(QStringLiteral("gapwise"));
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    auto *box = Testing::control<QLineEdit>(screen, "tbEntry");
+    box->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Z);
+    QCOMPARE(box->text().toLower(), QStringLiteral("zz")); // the box may change the case
+    Pointer::doubleClick(Testing::control(screen, "cmdEnter"));
+    QCOMPARE(m_sound.played, QStringList{QStringLiteral("/opt/tovik/wrong.wav")});
+    QCOMPARE(screen->focusWidget(), box);
+    QCOMPARE(box->selectedText(), box->text());
+    QVERIFY(!box->text().isEmpty());
+    QCOMPARE(position(screen), QStringLiteral("1.1"));
+}
+
+void TestInput::fragmentTakesADoubleClickAsOneClick()
+{
+    QFETCH(QString, name);
+    auto *screen = qobject_cast<PassageScreen *>(exerciseAlone(name));
+    if (!screen)
+        QSKIP("this program's exercises are not clicked in a passage");
+    const PassageExercise *row = screen->presented();
+    QVERIFY(row && row->count >= 2);
+    QLabel *first = screen->fragment(row->level, row->answers[0]);
+
+    // The first target, double-clicked: found once, and nothing is wrong.
+    Pointer::doubleClick(first);
+    QCOMPARE(screen->counter, qint16(1));
+    QCOMPARE(first->palette().color(QPalette::WindowText), PassageScreen::foundColour());
+    QVERIFY(!Testing::control(screen, "imgWrong")->isVisible());
+    QVERIFY(m_sound.played.isEmpty());
+
+    // A found target double-clicked: one wrong click, one sound.
+    Pointer::doubleClick(first);
+    QCOMPARE(screen->counter, qint16(1));
+    QVERIFY(Testing::control(screen, "imgWrong")->isVisible());
+    QCOMPARE(m_sound.played.size(), 1);
+
+    // Two clicks on it apart are two wrong clicks.
+    Pointer::click(first);
+    QCOMPARE(m_sound.played.size(), 2);
+}
+
+void TestInput::quickClicksOnNeighbouringFragmentsAreTwoClicks()
+{
+    auto *screen = qobject_cast<PassageScreen *>(exerciseAlone(QStringLiteral("spotrel")));
+    QVERIFY(screen);
+    const PassageExercise *row = screen->presented();
+    const Passage *passage = screen->passage(row->level, row->exercise);
+    // The first target with a piece of its word before it that is no target,
+    // as "c" before the a of "cat".
+    auto pieceAt = [&](qint16 index) -> const Fragment * {
+        for (const Fragment &f : passage->fragments)
+            if (f.index == index)
+                return &f;
+        return nullptr;
+    };
+    int k = 0;
+    const Fragment *before = nullptr;
+    for (; k < row->count; ++k) {
+        const Fragment *target = pieceAt(row->answers[k]);
+        const Fragment *left = pieceAt(qint16(row->answers[k] - 1));
+        if (target && left && !left->target && left->word == target->word && left->line == target->line) {
+            before = left;
+            break;
+        }
+    }
+    QVERIFY(before);
+    for (int i = 0; i < k; ++i)
+        Pointer::click(screen->fragment(row->level, row->answers[i]));
+    QCOMPARE(screen->counter, qint16(k));
+    QLabel *left = screen->fragment(row->level, before->index);
+    QLabel *target = screen->fragment(row->level, row->answers[k]);
+    QCOMPARE(left->geometry().right() + 1, target->geometry().left()); // the pieces touch
+
+    Pointer::ButtonEventCounter atTarget([target](const QWidget *w) { return w == target; });
+    Pointer::twoQuickClicks(left, QPoint(left->width() - 1, left->height() / 2), target,
+                            QPoint(0, target->height() / 2));
+    QCOMPARE(atTarget.doubleClicks, 1); // the second press came as a double-click press
+    // The piece before: a wrong click. The target: found.
+    QCOMPARE(m_sound.played.size(), 1);
+    QCOMPARE(screen->counter, qint16(k + 1));
+    QCOMPARE(target->palette().color(QPalette::WindowText), PassageScreen::foundColour());
+    QVERIFY(!Testing::control(screen, "imgWrong")->isVisible());
+}
+
+void TestInput::keysThatTypeNothingAreNoKeyPress_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("kind"); // none, character, enter
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *kind;
+    } rows[] = {
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier, "none"},
+        {"Ctrl", Qt::Key_Control, Qt::ControlModifier, "none"},
+        {"Alt", Qt::Key_Alt, Qt::AltModifier, "none"},
+        {"Meta", Qt::Key_Meta, Qt::MetaModifier, "none"},
+        {"Caps Lock", Qt::Key_CapsLock, {}, "none"},
+        {"Num Lock", Qt::Key_NumLock, {}, "none"},
+        {"left arrow", Qt::Key_Left, {}, "none"},
+        {"right arrow", Qt::Key_Right, {}, "none"},
+        {"up arrow", Qt::Key_Up, {}, "none"},
+        {"down arrow", Qt::Key_Down, {}, "none"},
+        {"F1", Qt::Key_F1, {}, "none"},
+        {"F5", Qt::Key_F5, {}, "none"},
+        {"F12", Qt::Key_F12, {}, "none"},
+        {"Home", Qt::Key_Home, {}, "none"},
+        {"End", Qt::Key_End, {}, "none"},
+        {"Page Up", Qt::Key_PageUp, {}, "none"},
+        {"Page Down", Qt::Key_PageDown, {}, "none"},
+        {"Insert", Qt::Key_Insert, {}, "none"},
+        {"Delete", Qt::Key_Delete, {}, "none"},
+        {"letter", Qt::Key_A, {}, "character"},
+        {"Space", Qt::Key_Space, {}, "character"},
+        {"Escape", Qt::Key_Escape, {}, "character"},
+        {"Enter", Qt::Key_Return, {}, "enter"},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "enter"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << int(row.key) << row.modifiers << QString::fromLatin1(row.kind);
+}
+
+void TestInput::keysThatTypeNothingAreNoKeyPress()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, kind);
+    for (const QString &name : programNames) {
+        ExerciseScreen *screen = exerciseAlone(name);
+        for (const char *fieldName : {"tbNext", "tbPrev"}) {
+            const QString where = name + QLatin1Char(' ') + QLatin1String(fieldName);
+            screen->levelctr = 0;
+            screen->exerctr = 0;
+            screen->LoadScreen();
+            auto *field = Testing::control<QLineEdit>(screen, fieldName);
+            field->setFocus(Qt::OtherFocusReason);
+            const QList<QTimer *> timers = exerciseTimers(screen);
+            QVERIFY(!timers.isEmpty());
+            for (QTimer *timer : timers)
+                timer->start();
+            const QString expected =
+                kind == QLatin1String("enter")
+                    ? stepped(screen, 0, 0, field->objectName() == QLatin1String("tbNext"))
+                    : QStringLiteral("1.1");
+
+            // Through the window, to whatever holds the keyboard.
+            QTest::keyClick(screen->windowHandle(), Qt::Key(key), modifiers);
+            QVERIFY2(position(screen) == expected, qPrintable(where));
+            for (QTimer *timer : timers)
+                QVERIFY2(timer->isActive() == (kind == QLatin1String("none")), qPrintable(where));
+            QCOMPARE(field->text(), QString(fieldName == QByteArrayView("tbNext") ? "Next  >" : "<  Prev"));
+            QVERIFY(!field->hasSelectedText());
+            if (kind != QLatin1String("enter"))
+                QVERIFY2(field->cursorPosition() == 0, qPrintable(where));
+            screen->stopTimers();
+        }
+    }
+}
+
+void TestInput::stepFieldHoldingTheKeyboardShowsACaret()
+{
+    QFETCH(QString, name);
+    ExerciseScreen *screen = exerciseAlone(name);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    auto *prev = Testing::control<StepField>(screen, "tbPrev");
+    auto *next = Testing::control<StepField>(screen, "tbNext");
+    const QColor yellow(255, 255, 0);
+    const QColor blue(0, 0, 255);
+    auto caretPixel = [](StepField *field) {
+        const QImage shot = field->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        return shot.pixelColor((QPointF(field->caretBox().center()) * dpr).toPoint());
+    };
+
+    // A presentation: the caret is where the keyboard is, if on Prev or Next.
+    Pointer::click(next);
+    for (StepField *field : {prev, next}) {
+        const bool holds = screen->focusWidget() == field;
+        QCOMPARE(field->caretShown(), holds);
+        QCOMPARE(caretPixel(field), holds ? yellow : blue);
+    }
+
+    // Taken by Tab, as a child moves on from an answer box: no selection,
+    // the caret at the start, and only one caret.
+    prev->setFocus(Qt::TabFocusReason);
+    QVERIFY(prev->caretShown());
+    QVERIFY(!next->caretShown());
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(screen->focusWidget(), next);
+    QVERIFY(next->caretShown());
+    QVERIFY(!prev->caretShown());
+    QCOMPARE(caretPixel(next), yellow);
+    QCOMPARE(caretPixel(prev), blue);
+    for (StepField *field : {prev, next}) {
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(field->cursorPosition(), 0);
+        QVERIFY(field->isReadOnly());
+        // The caret stands before the text and covers none of it.
+        QVERIFY(field->caretBox().right() < field->width() / 2);
+    }
+    QCOMPARE(prev->text(), QStringLiteral("<  Prev"));
+    QCOMPARE(next->text(), QStringLiteral("Next  >"));
+}
+
+QTEST_MAIN(TestInput)
+#include "tst_input.moc"
