@@ -232,7 +232,6 @@ void PathloScreen::submitAnswer(QWidget *source)
         rightAnswer();
     } else {
         wrongAnswer();
-        m_tbEntry->askAgain();
     }
     setIdle(source);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shapebutton.h"
 
+#include "input/clickrecognizer.h"
 #include "pictures/artkit.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -102,6 +102,11 @@ ShapeButton::ShapeButton(Shape shape, QWidget *parent) : QWidget(parent), m_shap
     setToolTip(QStringLiteral("Click Mouse To Select"));
     setAccessibleName(QString::fromLatin1(info.caption).remove(u'-').remove(u'\n'));
     setAccessibleDescription(toolTip());
+    // A press and a release over the button make one click; the second press
+    // of a double click is none.
+    auto *clicks = new Tovik::ClickRecognizer(this);
+    clicks->watch(this);
+    connect(clicks, &Tovik::ClickRecognizer::clicked, this, [this] { Q_EMIT clicked(m_shape); });
 }
 
 void ShapeButton::paintEvent(QPaintEvent *)
@@ -117,40 +122,6 @@ void ShapeButton::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
-}
-
-void ShapeButton::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    event->accept();
-}
-
-void ShapeButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        m_pressed = false;
-    event->accept();
-    if (click && isEnabled())
-        Q_EMIT clicked(m_shape);
-}
-
-void ShapeButton::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    // The second press of a double click: the first press and release have
-    // already made the click. The release that follows finds no press.
-    m_pressed = false;
-    event->accept();
-}
-
-void ShapeButton::changeEvent(QEvent *event)
-{
-    // A press on a button that is then hidden or disabled is no longer half a click.
-    if (event->type() == QEvent::EnabledChange && !isEnabled())
-        m_pressed = false;
-    QWidget::changeEvent(event);
 }
 
 } // namespace Pathlo

@@ -18,9 +18,8 @@ inline constexpr QColor shapeGray(150, 150, 150);
 // in black across it (the triangle's over two lines), on a clear ground.
 void paintShapeButton(QPainter &painter, const QRectF &target, Shape shape);
 
-// A shape button (`imgBCircle`, ...): clicked is sent on a left release over
-// the button after a left press on it. The second press of a double click
-// is no second click.
+// A shape button (`imgBCircle`, ...): clicked is sent for a left press and
+// release over the button, once for a double click.
 class ShapeButton : public QWidget
 {
     Q_OBJECT
@@ -33,14 +32,9 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     Shape m_shape;
-    bool m_pressed = false;
     // The picture at the button's current size: it is repainted whenever the
     // button is enabled or disabled, and drawing the name's outline anew each
     // time cost more than the rest of a right answer.

@@ -230,10 +230,7 @@ void TruvexScreen::submitAnswer()
         m_cmdExit->setEnabled(false);
         rightAnswer();
     } else {
-        m_imgRight->hide();
-        m_imgWrong->show();
-        m_tbEntry->askAgain();
-        playSound(QStringLiteral("wrong.wav"));
+        wrongAnswer();
     }
     setIdle(m_cmdEnter);
 }
