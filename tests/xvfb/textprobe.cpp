@@ -175,7 +175,7 @@ void record(QWidget &window, const QString &folder, const QString &screenName)
     const QImage shot = steadyPhotograph(window);
     const QString png = QDir(folder).filePath(screenName + QStringLiteral(".png"));
     // Little compression: the pictures are large and only kept to be looked at.
-    if (!shot.save(png, "PNG", 90))
+    if (!shot.save(png, "PNG", 80))
         die(QStringLiteral("cannot write %1").arg(png));
     writeRegions(window, QDir(folder).filePath(screenName + QStringLiteral(".txt")));
 }
