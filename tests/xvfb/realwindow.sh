@@ -157,7 +157,12 @@ ended() {
     start_blue=$(count "$shot" 0000FF "$start_crop")
     ((blue * 2 > screen_w * screen_h && start_blue * 2 < start_area))
 }
-within 20 ended || fail "screen is not mostly blue (0,0,255) with Start shown within 20 s"
+# Each look takes a while itself: bounded by the clock, not by a count.
+deadline=$((SECONDS + 20))
+until ended; do
+    ((SECONDS < deadline)) || fail "screen is not mostly blue (0,0,255) with Start shown within 20 s"
+    sleep 0.2
+done
 echo "blue pixels $blue of $((screen_w * screen_h)); Start shown"
 sleep 0.3
 import -window root "$shot"
