@@ -163,6 +163,14 @@ void PathloScreen::enableLevelButtons(qint16 level, bool enabled)
     }
 }
 
+void PathloScreen::wrongAnswerSteps()
+{
+    // A typed answer: the box takes the keyboard with its whole text
+    // selected, so that the next typing replaces the wrong answer.
+    if (!m_tbEntry->isHidden())
+        m_tbEntry->askAgain();
+}
+
 void PathloScreen::chooseInputControl()
 {
     if (isDotLevel(levelctr)) {

@@ -47,6 +47,7 @@ protected:
     void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
     void chooseInputControl() override;
     void stopAnswerInput() override;
+    void wrongAnswerSteps() override;
 
 private:
     void enableLevelButtons(qint16 level, bool enabled);

@@ -173,6 +173,14 @@ void TruvexScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
     m_sentences[levelctr - clickLevels][exerctr]->show();
 }
 
+void TruvexScreen::wrongAnswerSteps()
+{
+    // A typed answer: the box takes the keyboard with its whole text
+    // selected, so that the next typing replaces the wrong answer.
+    if (!m_tbEntry->isHidden())
+        m_tbEntry->askAgain();
+}
+
 void TruvexScreen::chooseInputControl()
 {
     if (!isTypingLevel(levelctr)) {

@@ -35,6 +35,7 @@ protected:
     void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
     void chooseInputControl() override;
     void stopAnswerInput() override;
+    void wrongAnswerSteps() override;
     void passageComplete() override;
 
 private:

@@ -2,12 +2,12 @@
 #include "passage/passagescreen.h"
 
 #include "input/clickrecognizer.h"
+#include "passage/fragmentcache.h"
+#include "passage/fragmentlabel.h"
 
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointer>
 
 namespace Tovik {
 
@@ -56,7 +56,7 @@ private:
 PassageScreen::PassageScreen(const ProgramIdentity &identity, const FrameConfig &config,
                              const Content &content, const Services &services, QWidget *parent)
     : ExerciseScreen(identity, config, services, parent), m_content(content),
-      m_clicks(new FragmentClicks(this))
+      m_clicks(new FragmentClicks(this)), m_pictures(new FragmentCache(this))
 {
     for (const PassageExercise &row : m_content.rows) {
         const PassageText *text = findText(m_content.texts, row.level, row.exercise);
@@ -113,7 +113,7 @@ void PassageScreen::buildLevel(qint16 level)
         const Fragment &fragment = f ? *f : blank;
         QLabel *label = m_content.makeFragment ? m_content.makeFragment(fragment, this) : nullptr;
         if (!label) {
-            label = new QLabel(fragment.caption, this);
+            label = new FragmentLabel(fragment.caption, m_pictures, this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
         if (label->parentWidget() != this)

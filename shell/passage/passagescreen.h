@@ -8,6 +8,7 @@
 
 namespace Tovik {
 
+class FragmentCache;
 class FragmentClicks;
 
 // An exercise screen whose material is a passage cut into clickable
@@ -86,6 +87,7 @@ private:
     QList<Passage> m_passages; // in the order of content.rows
     const PassageExercise *m_presented = nullptr;
     FragmentClicks *m_clicks = nullptr;
+    FragmentCache *m_pictures = nullptr;
     qreal m_laidOutScale = 0;
     QPointF m_laidOutOrigin;
 };

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# realwindow.sh <program executable> <expected caption> [folder for the screenshot]
+# realwindow.sh <program executable> <expected caption> <title box> [folder for the screenshot]
 #
 # Runs one real program on its own Xvfb display under openbox and checks what a
 # user would see: one window, with the program's caption, maximised over the
-# whole screen, blue with white title text; and that closing it through the
-# window manager ends the program by itself with exit code 0.
+# whole screen, blue, and at the end of the title animation the program's
+# title in white inside the title label's own box; and that closing it through
+# the window manager ends the program by itself with exit code 0.
+# <title box> is the title label's box in twips, "left,top,width,height".
 # Exits 77 (skipped) only when Xvfb is not installed.
 set -euo pipefail
 
-program=${1:?usage: realwindow.sh <program> <caption> [screenshot folder]}
-caption=${2:?usage: realwindow.sh <program> <caption> [screenshot folder]}
-shotdir=${3:-}
+usage="usage: realwindow.sh <program> <caption> <title box> [screenshot folder]"
+program=${1:?$usage}
+caption=${2:?$usage}
+title_box=${3:?$usage}
+shotdir=${4:-}
 name=${program##*/}
 screen_w=1280
 screen_h=800
@@ -119,25 +123,59 @@ count() { # file hex [crop]
     convert "$1" ${3:+-crop "$3" +repage} -depth 8 -format %c histogram:info:- |
         awk -v colour="#$2" '$3 == colour { sub(":", "", $1); n += $1 } END { print n + 0 }'
 }
-# The first frames may still be on their way: look until the screen is drawn.
+
+# Where a box of the design (twips) lies on the screen: the screen fills the
+# client area and scales the design of 11880 x 8595 twips by one factor,
+# centred. Prints an ImageMagick crop geometry.
+read -r client_x client_y < <(xwininfo -id "$win" |
+    awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+on_screen() { # left top width height, in twips
+    awk -v l="$1" -v t="$2" -v w="$3" -v h="$4" -v cw="$width" -v ch="$height" \
+        -v cx="$client_x" -v cy="$client_y" 'function round(v) { return int(v + 0.5) }
+        BEGIN {
+            s = cw / 11880; if (ch / 8595 < s) s = ch / 8595
+            ox = cx + (cw - 11880 * s) / 2; oy = cy + (ch - 8595 * s) / 2
+            left = round(ox + l * s); top = round(oy + t * s)
+            printf "%dx%d+%d+%d\n", round(ox + (l + w) * s) - left, round(oy + (t + h) * s) - top, left, top
+        }'
+}
+IFS=, read -r box_l box_t box_w box_h <<<"$title_box"
+# The title's box reaches down behind the figure (whose first frame starts at
+# 1680 twips); only the part above it is the title's alone.
+((box_t + box_h > 1680)) && box_h=$((1680 - box_t))
+title_crop=$(on_screen "$box_l" "$box_t" "$box_w" "$box_h")
+title_area=$(awk -v g="$title_crop" 'BEGIN { split(g, a, /[x+]/); print a[1] * a[2] }')
+start_crop=$(on_screen 8520 3840 1455 735) # Start, shown once the animation has ended
+start_area=$(awk -v g="$start_crop" 'BEGIN { split(g, a, /[x+]/); print a[1] * a[2] }')
+
+# The first frames may still be on their way and the animation runs for 8 s:
+# look until the screen is blue and Start is shown, then at the title's box.
 shot=$work/screen.png
-band="${width}x$((height / 4))+${left}+${top}"
-painted() {
+ended() {
     import -window root "$shot" 2>/dev/null || return 1
     blue=$(count "$shot" 0000FF)
-    white=$(count "$shot" FFFFFF "$band")
-    ((blue * 2 > screen_w * screen_h && white >= 1000))
+    start_blue=$(count "$shot" 0000FF "$start_crop")
+    ((blue * 2 > screen_w * screen_h && start_blue * 2 < start_area))
 }
-painted_ok=0
-within 15 painted && painted_ok=1
-[[ -n $shotdir && -s $shot ]] && cp "$shot" "$shotdir/$name-window.png"
-echo "blue pixels ${blue:-0} of $((screen_w * screen_h)); white pixels in the title band ${white:-0}"
-((painted_ok)) || fail "screen is not mostly blue (0,0,255) with white title text"
+# Each look takes a while itself: bounded by the clock, not by a count.
+deadline=$((SECONDS + 20))
+until ended; do
+    ((SECONDS < deadline)) || fail "screen is not mostly blue (0,0,255) with Start shown within 20 s"
+    sleep 0.2
+done
+echo "blue pixels $blue of $((screen_w * screen_h)); Start shown"
+sleep 0.3
+import -window root "$shot"
+[[ -n $shotdir ]] && cp "$shot" "$shotdir/$name-window.png"
+# The title's letters are white on blue; without them the box is all blue.
+white=$(count "$shot" FFFFFF "$title_crop")
+echo "white pixels in the title's box ($title_crop): $white of $title_area"
+((white * 40 >= title_area)) || fail "no white title text in the title's box $title_crop"
 
 # Closing through the window manager must end the program, not merely hide it.
 wmctrl -i -c "$win"
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-within 10 ended || fail "$name still runs 10 s after its window was closed"
+gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+within 10 gone || fail "$name still runs 10 s after its window was closed"
 status=0
 wait "$app_pid" || status=$?
 app_pid=''

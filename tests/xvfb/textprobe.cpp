@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tovik_text_probe <program> <folder>
+//
+// Builds one program's window as the program itself does (Fusion style, the
+// embedded fonts, silent services without printers), shows it maximised on
+// whatever platform QT_QPA_PLATFORM names, and photographs two screens from
+// the screen the window is on: the title screen at the end of its animation
+// and the first exercise screen. Writes into <folder>:
+//   window.txt            "<width> <height> <logical dpi> <device pixel ratio>"
+//   title.png, exercise.png         the window's client area as shown
+//   title.txt, exercise.txt         one line per text-bearing control:
+//                                   "<x> <y> <width> <height> <objectName>"
+// Under xcb the photograph is read back from the X server, so it is what a
+// person sees; under offscreen it is the reference the two are compared with.
+#include "programs.h"
+#include "screens/appwindow.h"
+#include "screens/exercisescreen.h"
+#include "screens/titlescreen.h"
+#include "surface/fonts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTextStream>
+#include <QThread>
+#include <QWindow>
+
+#include <cstdio>
+
+using namespace Tovik;
+
+namespace {
+
+constexpr int settleTimeoutMs = 20000;
+
+[[noreturn]] void die(const QString &message)
+{
+    std::fprintf(stderr, "text probe: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
+void pump(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    } while (t.elapsed() < ms);
+}
+
+// The window is ready once it is exposed and the window manager has stopped
+// changing its size (openbox maps it first, then maximises it).
+void waitForSettledWindow(QWidget &window)
+{
+    QElapsedTimer t;
+    t.start();
+    QRect last;
+    int steady = 0;
+    while (t.elapsed() < settleTimeoutMs) {
+        pump(40);
+        const QWindow *handle = window.windowHandle();
+        const QRect now(window.mapToGlobal(QPoint(0, 0)), window.size());
+        const bool ready = handle && handle->isExposed() && window.isMaximized();
+        steady = ready && now == last ? steady + 1 : 0;
+        last = now;
+        if (steady >= 4)
+            return;
+    }
+    die(QStringLiteral("the window was not exposed and maximised at a steady size within %1 s")
+            .arg(settleTimeoutMs / 1000));
+}
+
+// The client area as the screen shows it. Under xcb this reads the root
+// window's pixels from the X server.
+QImage photograph(QWidget &window)
+{
+    const QPoint at = window.mapToGlobal(QPoint(0, 0));
+    QScreen *screen = window.screen();
+    const QPixmap shot = screen->grabWindow(0, at.x(), at.y(), window.width(), window.height());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Counts the paint events of every widget, to tell when painting has stopped.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+PaintCounter *paintCounter = nullptr;
+
+// Delivers events until a tenth of a second passes without a paint.
+void waitForPaintsDone()
+{
+    QElapsedTimer t;
+    t.start();
+    int seen = -1;
+    while (t.elapsed() < settleTimeoutMs) {
+        pump(50);
+        if (paintCounter->paints == seen)
+            return;
+        seen = paintCounter->paints;
+    }
+}
+
+// Waits until two photographs in a row agree, so that nothing still on its
+// way to the screen is missed.
+QImage steadyPhotograph(QWidget &window)
+{
+    QElapsedTimer t;
+    t.start();
+    waitForPaintsDone();
+    QImage previous = photograph(window);
+    while (t.elapsed() < settleTimeoutMs) {
+        waitForPaintsDone();
+        QImage next = photograph(window);
+        if (!next.isNull() && next == previous)
+            return next;
+        previous = std::move(next);
+    }
+    die(QStringLiteral("the screen kept changing for %1 s").arg(settleTimeoutMs / 1000));
+}
+
+// Controls whose pixels carry text: captions, buttons, and the drawn pictures
+// that hold letters (the title sample, gapwise's rows).
+bool carriesText(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return !label->text().trimmed().isEmpty();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return !button->text().isEmpty();
+    const QString name = w->objectName();
+    return name.startsWith(QLatin1String("imgSample")) || name.startsWith(QLatin1String("imgEx"));
+}
+
+void writeRegions(QWidget &window, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        die(QStringLiteral("cannot write %1").arg(path));
+    QTextStream out(&file);
+    const QRect client = window.rect();
+    const QList<QWidget *> all = window.findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!w->isVisibleTo(&window) || w->objectName().isEmpty() || !carriesText(w))
+            continue;
+        const QRect box = QRect(w->mapTo(&window, QPoint(0, 0)), w->size()).intersected(client);
+        if (box.isEmpty())
+            continue;
+        out << box.x() << ' ' << box.y() << ' ' << box.width() << ' ' << box.height() << ' '
+            << w->objectName() << '\n';
+    }
+}
+
+void record(QWidget &window, const QString &folder, const QString &screenName)
+{
+    const QImage shot = steadyPhotograph(window);
+    const QString png = QDir(folder).filePath(screenName + QStringLiteral(".png"));
+    // Little compression: the pictures are large and only kept to be looked at.
+    if (!shot.save(png, "PNG", 80))
+        die(QStringLiteral("cannot write %1").arg(png));
+    writeRegions(window, QDir(folder).filePath(screenName + QStringLiteral(".txt")));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <program> <folder>\n", argv[0]);
+        return 2;
+    }
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    if (!programNames.contains(name)) {
+        std::fprintf(stderr, "unknown program %s\n", argv[1]);
+        return 2;
+    }
+
+    // As runProgram sets a program up, less the sound and the printers.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(name);
+    QApplication::setOrganizationName(QStringLiteral("Tovik KVR"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ensureFonts();
+    QDir().mkpath(folder);
+    PaintCounter counter;
+    paintCounter = &counter;
+    app.installEventFilter(&counter);
+
+    const Program program = programNamed(name);
+    Services services;
+    AppWindow window(program, services);
+    window.start();
+    waitForSettledWindow(window);
+
+    {
+        // Written whole at once: the reference rendering starts as soon as
+        // this file appears.
+        QSaveFile info(QDir(folder).filePath(QStringLiteral("window.txt")));
+        if (!info.open(QIODevice::WriteOnly | QIODevice::Text))
+            die(QStringLiteral("cannot write window.txt"));
+        QTextStream(&info) << window.width() << ' ' << window.height() << ' ' << window.logicalDpiY() << ' '
+                           << window.devicePixelRatioF() << '\n'
+                           << Qt::flush;
+        if (!info.commit())
+            die(QStringLiteral("cannot write window.txt"));
+    }
+
+    // The title's end state, reached through its own tick handler.
+    auto *title = qobject_cast<TitleScreen *>(window.currentScreen());
+    if (!title)
+        die(QStringLiteral("the window does not open on the title screen"));
+    title->stopTimers();
+    QWidget *titleLabel = title->findChild<QWidget *>(QStringLiteral("lblGapwise"));
+    for (int tick = 0; tick < 1000 && titleLabel && !titleLabel->isVisible(); ++tick)
+        title->timer1Tick();
+    if (!titleLabel || !titleLabel->isVisible())
+        die(QStringLiteral("the title animation did not reach its end"));
+    record(window, folder, QStringLiteral("title"));
+
+    // The first exercise, as Start opens it.
+    window.showExercise();
+    if (!qobject_cast<ExerciseScreen *>(window.currentScreen()))
+        die(QStringLiteral("no exercise screen"));
+    window.currentScreen()->stopTimers();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    record(window, folder, QStringLiteral("exercise"));
+
+    window.quit();
+    return 0;
+}
