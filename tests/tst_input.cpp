@@ -473,8 +473,14 @@ void TestInput::keysThatTypeNothingAreNoKeyPress()
             // Through the window, to whatever holds the keyboard.
             QTest::keyClick(screen->windowHandle(), Qt::Key(key), modifiers);
             QVERIFY2(position(screen) == expected, qPrintable(where));
-            for (QTimer *timer : timers)
+            for (QTimer *timer : timers) {
+                // A step presents the next exercise, which may start a timer
+                // of its own afresh (pathlo's trail); the feedback timer
+                // stays stopped.
+                if (kind == QLatin1String("enter") && timer->objectName() != QLatin1String("Timer1"))
+                    continue;
                 QVERIFY2(timer->isActive() == (kind == QLatin1String("none")), qPrintable(where));
+            }
             QCOMPARE(field->text(), QString(fieldName == QByteArrayView("tbNext") ? "Next  >" : "<  Prev"));
             QVERIFY(!field->hasSelectedText());
             if (kind != QLatin1String("enter"))
