@@ -620,9 +620,11 @@ void TestPathloScreen::typedAnswersAreJudged()
         QWidget *source = byButton ? static_cast<QWidget *>(enter()) : box();
         Qt::CursorShape screenPointer = Qt::ArrowCursor;
         Qt::CursorShape sourcePointer = Qt::ArrowCursor;
+        QString selectedAtSound;
         m_sound.observe = [&] {
             screenPointer = m_screen->cursor().shape();
             sourcePointer = source->cursor().shape();
+            selectedAtSound = box()->selectedText();
         };
         if (byButton)
             clickThroughWindow(enter());
@@ -645,6 +647,8 @@ void TestPathloScreen::typedAnswersAreJudged()
         } else {
             QVERIFY(box()->hasFocus());
             QCOMPARE(box()->selectedText(), shown);
+            // Selected for retyping before the sound, not after it.
+            QCOMPARE(selectedAtSound, shown);
             QCOMPARE(m_screen->exerctr, qint16(0));
             // The next typing replaces the wrong answer.
             typeKeys(QStringLiteral("a3 b2 c4 d1"));

@@ -581,9 +581,11 @@ void TestTruvexScreen::typedAnswersAreJudged()
     QVERIFY(m_sound.played.isEmpty()); // nothing typed is judged, Return included
     Qt::CursorShape screenPointer = Qt::ArrowCursor;
     Qt::CursorShape enterPointer = Qt::ArrowCursor;
+    QString selectedAtSound;
     m_sound.observe = [&] {
         screenPointer = m_screen->cursor().shape();
         enterPointer = enter()->cursor().shape();
+        selectedAtSound = box()->selectedText();
     };
     clickAt(enter());
     m_sound.observe = nullptr;
@@ -605,6 +607,8 @@ void TestTruvexScreen::typedAnswersAreJudged()
         QVERIFY(box()->hasFocus());
         QCOMPARE(box()->selectionStart(), shown.isEmpty() ? -1 : 0);
         QCOMPARE(box()->selectedText(), shown);
+        // Selected for retyping before the sound, not after it.
+        QCOMPARE(selectedAtSound, shown);
         QCOMPARE(m_screen->levelctr, level);
         QCOMPARE(m_screen->exerctr, exercise);
     }
