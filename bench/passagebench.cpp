@@ -10,10 +10,13 @@
 #include "spotrelscreen.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 using namespace Tovik;
@@ -105,17 +108,43 @@ void PassageBench::presentExercise_data()
 {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("paint");
-    QTest::newRow("LoadScreen") << QSize(1920, 1080) << false;
-    QTest::newRow("LoadScreen and repaint, 1920x1080") << QSize(1920, 1080) << true;
-    QTest::newRow("LoadScreen and repaint, 3840x2160") << QSize(3840, 2160) << true;
+    QTest::addColumn<bool>("afterIdle");
+    QTest::newRow("LoadScreen") << QSize(1920, 1080) << false << false;
+    QTest::newRow("LoadScreen and repaint, 1920x1080") << QSize(1920, 1080) << true << false;
+    QTest::newRow("LoadScreen and repaint, 3840x2160") << QSize(3840, 2160) << true << false;
+    // As a child meets it: the screen has been idle since the last
+    // presentation, so the fragments next to it are prepared.
+    QTest::newRow("after idle: LoadScreen and repaint, 1920x1080") << QSize(1920, 1080) << true << true;
+    QTest::newRow("after idle: LoadScreen and repaint, 3840x2160") << QSize(3840, 2160) << true << true;
 }
 
 void PassageBench::presentExercise()
 {
     QFETCH(QSize, window);
     QFETCH(bool, paint);
+    QFETCH(bool, afterIdle);
     m_screen->resize(window);
     repaint();
+    if (afterIdle) {
+        // Timed by hand: the idle time between two steps is not measured.
+        // The median over all 25 exercises, each reached as Next does.
+        QList<qint64> times;
+        for (int step = 0; step < 25; ++step) {
+            while (m_screen->preparationTimer()->isActive())
+                QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
+            m_screen->LoadScreen();
+            m_screen->repaint(); // at once, before any idle work
+            times.append(clock.nsecsElapsed());
+        }
+        std::sort(times.begin(), times.end());
+        QTest::setBenchmarkResult(times.at(times.size() / 2) / 1e6, QTest::WalltimeMilliseconds);
+        m_screen->resize(1920, 1080);
+        repaint();
+        return;
+    }
     // LoadScreen walks through all 25 exercises, as Next does.
     QBENCHMARK
     {

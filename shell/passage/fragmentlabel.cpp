@@ -61,37 +61,57 @@ void FragmentLabel::drawText(QPainter &painter) const
                           foregroundRole());
 }
 
+bool FragmentLabel::paintsFromPicture() const
+{
+    return m_cache && isPlainText() && width() > 0 && height() > 0;
+}
+
+const QPixmap *FragmentLabel::picture(QPixmap &uncached) const
+{
+    const QString key = lookKey();
+    if (const QPixmap *kept = m_cache->find(key))
+        return kept;
+    const qreal ratio = devicePixelRatioF();
+    uncached = QPixmap(size() * ratio);
+    uncached.setDevicePixelRatio(ratio);
+    // On the label's own background, so that the text is blended with it
+    // exactly as when drawn on the screen.
+    if (autoFillBackground())
+        uncached.fill(palette().color(backgroundRole()));
+    else
+        uncached.fill(Qt::transparent);
+    {
+        QPainter painter(&uncached);
+        drawText(painter);
+    }
+    if (m_cache->insert(key, uncached))
+        return m_cache->find(key);
+    return &uncached;
+}
+
+void FragmentLabel::prepare()
+{
+    if (!paintsFromPicture())
+        return;
+    QPixmap uncached;
+    picture(uncached);
+}
+
+bool FragmentLabel::isPrepared() const
+{
+    return paintsFromPicture() && m_cache->find(lookKey());
+}
+
 void FragmentLabel::paintEvent(QPaintEvent *event)
 {
-    if (!m_cache || !isPlainText() || width() <= 0 || height() <= 0) {
+    if (!paintsFromPicture()) {
         QLabel::paintEvent(event);
         return;
     }
-    const QString key = lookKey();
-    const QPixmap *picture = m_cache->find(key);
-    if (!picture) {
-        const qreal ratio = devicePixelRatioF();
-        QPixmap rendered(size() * ratio);
-        rendered.setDevicePixelRatio(ratio);
-        // On the label's own background, so that the text is blended with it
-        // exactly as when drawn on the screen.
-        if (autoFillBackground())
-            rendered.fill(palette().color(backgroundRole()));
-        else
-            rendered.fill(Qt::transparent);
-        {
-            QPainter painter(&rendered);
-            drawText(painter);
-        }
-        if (!m_cache->insert(key, rendered)) {
-            QPainter painter(this);
-            painter.drawPixmap(0, 0, rendered);
-            return;
-        }
-        picture = m_cache->find(key);
-    }
+    QPixmap uncached;
+    const QPixmap *shown = picture(uncached);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, *picture);
+    painter.drawPixmap(0, 0, *shown);
 }
 
 } // namespace Tovik

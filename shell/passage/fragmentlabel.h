@@ -22,11 +22,22 @@ class FragmentLabel : public QLabel
 public:
     FragmentLabel(const QString &text, FragmentCache *cache, QWidget *parent = nullptr);
 
+    // Renders the picture of the label's present look now, unless it is kept
+    // already, so that the label's next paint only copies it. Hidden labels
+    // can be prepared too: their box, font and colours are set.
+    void prepare();
+    // Whether the picture of the label's present look is kept.
+    bool isPrepared() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     bool isPlainText() const;
+    bool paintsFromPicture() const;
+    // The kept picture of the present look, rendered first when missing; a
+    // picture too large to keep is rendered into uncached.
+    const QPixmap *picture(QPixmap &uncached) const;
     QString lookKey() const;
     void drawText(QPainter &painter) const;
 

@@ -5,9 +5,11 @@
 #include "passage/fragmentcache.h"
 #include "passage/fragmentlabel.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
+#include <QTimer>
 
 namespace Tovik {
 
@@ -56,8 +58,12 @@ private:
 PassageScreen::PassageScreen(const ProgramIdentity &identity, const FrameConfig &config,
                              const Content &content, const Services &services, QWidget *parent)
     : ExerciseScreen(identity, config, services, parent), m_content(content),
-      m_clicks(new FragmentClicks(this)), m_pictures(new FragmentCache(this))
+      m_clicks(new FragmentClicks(this)), m_pictures(new FragmentCache(this)), m_preparation(new QTimer(this))
 {
+    m_preparation->setObjectName(QStringLiteral("fragmentPreparation"));
+    m_preparation->setSingleShot(true);
+    m_preparation->setInterval(0);
+    connect(m_preparation, &QTimer::timeout, this, &PassageScreen::prepareSomeFragments);
     for (const PassageExercise &row : m_content.rows) {
         const PassageText *text = findText(m_content.texts, row.level, row.exercise);
         m_passages.append(text ? buildPassage(row, *text) : Passage{row.level, row.exercise, {}, {}});
@@ -221,6 +227,57 @@ void PassageScreen::presentPassage(const PassageExercise &row)
         label->show();
     }
     m_presented = &row;
+    prepareNeighbours();
+}
+
+void PassageScreen::prepareNeighbours()
+{
+    m_toPrepare.clear();
+    if (!m_presented)
+        return;
+    for (const bool forward : {true, false}) {
+        qint16 level = m_presented->level;
+        qint16 exercise = m_presented->exercise;
+        if (forward)
+            GetNextCtrs(level, exercise);
+        else
+            GetPrevCtrs(level, exercise);
+        const PassageExercise *row = findExercise(m_content.rows, level, exercise);
+        if (!row || row == m_presented)
+            continue;
+        for (qint16 index = row->first; index <= row->last; ++index) {
+            if (QLabel *label = fragment(level, index)) {
+                // Hidden, and black as the exercise will present it, even
+                // where an earlier visit left it red.
+                setTextColour(label, black);
+                m_toPrepare.append(label);
+            }
+        }
+    }
+    if (!m_toPrepare.isEmpty())
+        m_preparation->start();
+}
+
+void PassageScreen::prepareSomeFragments()
+{
+    // A slice short enough that a click arriving meanwhile is answered
+    // within the same frame.
+    constexpr qint64 sliceMs = 4;
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_toPrepare.isEmpty() && !slice.hasExpired(sliceMs)) {
+        if (auto *label = qobject_cast<FragmentLabel *>(m_toPrepare.takeFirst().data()))
+            label->prepare();
+    }
+    if (!m_toPrepare.isEmpty())
+        m_preparation->start();
+}
+
+void PassageScreen::stopTimers()
+{
+    m_preparation->stop();
+    m_toPrepare.clear();
+    ExerciseScreen::stopTimers();
 }
 
 void PassageScreen::fragmentClicked(qint16 level, qint16 index)
@@ -326,6 +383,9 @@ void PassageScreen::resizeEvent(QResizeEvent *event)
 {
     ExerciseScreen::resizeEvent(event);
     layoutPassages();
+    // The pictures kept for the neighbours were drawn for the old size.
+    if (m_presented)
+        prepareNeighbours();
 }
 
 void PassageScreen::showEvent(QShowEvent *event)

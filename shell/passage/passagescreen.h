@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
+
 #include "passage/passage.h"
 #include "screens/exercisescreen.h"
 
 #include <functional>
+
+class QTimer;
 
 namespace Tovik {
 
@@ -56,6 +60,18 @@ public:
 
     static QColor foundColour() { return QColor(255, 0, 0); }
 
+    // The screen's timers, and the preparation of fragment pictures with them.
+    void stopTimers() override;
+    // One slice of idle-time work: renders the pictures of the fragments of
+    // the exercises one step before and after the one on display, so that
+    // Prev, Next or the end of the feedback present them without drawing a
+    // glyph. Passage glyphs are far larger than the sizes Qt keeps rendered,
+    // and drawing them from their outlines takes longer than a frame at 4K.
+    // Works for a few milliseconds, then yields to the next event.
+    void prepareSomeFragments();
+    // Ticks in idle time while there are fragments left to prepare.
+    QTimer *preparationTimer() const { return m_preparation; }
+
 protected:
     // Frame reset, then the clear step: every page and fragment hidden.
     void InitializeScreen() override;
@@ -79,6 +95,8 @@ private:
         QList<QWidget *> pages;
     };
     void buildLevel(qint16 level);
+    // Queues the fragments of the exercises next to the one on display.
+    void prepareNeighbours();
     void layoutPassages();
     QFont fragmentFont(const PassageLevel &level) const;
 
@@ -88,6 +106,8 @@ private:
     const PassageExercise *m_presented = nullptr;
     FragmentClicks *m_clicks = nullptr;
     FragmentCache *m_pictures = nullptr;
+    QTimer *m_preparation = nullptr;
+    QList<QPointer<QLabel>> m_toPrepare;
     qreal m_laidOutScale = 0;
     QPointF m_laidOutOrigin;
 };

@@ -3,6 +3,7 @@
 // other passage programs use: their own fragment labels (mirrored targets),
 // their own completion (the real-words program hides the passage), spaced
 // drills, and levels of their own count.
+#include "passage/fragmentlabel.h"
 #include "passage/mirroredlabel.h"
 #include "testing/passagetesting.h"
 #include "testing/recordingsound.h"
@@ -72,8 +73,14 @@ private Q_SLOTS:
     void spacedDrillKeepsItsGaps();
     void ownCompletionRunsOnceAndStopsClicks();
     void positionWithoutARowShowsNoPassage();
+    void neighboursArePreparedAhead_data();
+    void neighboursArePreparedAhead();
+    void preparationRunsInIdleTimeAndFollowsTheSize();
+    void stoppedTimersStopThePreparation();
 
 private:
+    bool isPrepared(qint16 level, qint16 index) const;
+
     RecordingSound m_sound;
     std::unique_ptr<ProbeScreen> m_screen;
 };
@@ -182,4 +189,76 @@ void TestPassageScreen::positionWithoutARowShowsNoPassage()
 }
 
 QTEST_MAIN(TestPassageScreen)
+bool TestPassageScreen::isPrepared(qint16 level, qint16 index) const
+{
+    const auto *label = qobject_cast<const FragmentLabel *>(m_screen->fragment(level, index));
+    if (!label)
+        qFatal("lblLevel%d(%d) is not a plain fragment", level, index);
+    return label->isPrepared();
+}
+
+void TestPassageScreen::neighboursArePreparedAhead_data()
+{
+    // Plain fragments as "level:index"; the mirrored targets paint themselves.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QStringList>("prepared");
+    QTest::addColumn<QStringList>("notPrepared");
+    QTest::newRow("first: the next one only (nothing before Level 1 here)")
+        << 0 << 0 << QStringList{"0:7", "0:8"} << QStringList{"1:0", "1:1", "1:3", "1:4"};
+    QTest::newRow("middle: before and after")
+        << 0 << 1 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4"} << QStringList{};
+    QTest::newRow("level change back: exercise 1 of the level before")
+        << 1 << 0 << QStringList{"0:0", "0:2", "0:4"} << QStringList{"0:7", "0:8"};
+}
+
+void TestPassageScreen::neighboursArePreparedAhead()
+{
+    QFETCH(int, level);
+    QFETCH(int, exercise);
+    QFETCH(QStringList, prepared);
+    QFETCH(QStringList, notPrepared);
+    m_screen->levelctr = qint16(level);
+    m_screen->exerctr = qint16(exercise);
+    m_screen->LoadScreen();
+    // The tick handler, slice by slice, as idle time would run it.
+    for (int slice = 0; slice < 20; ++slice)
+        m_screen->prepareSomeFragments();
+    auto check = [this](const QStringList &fragments, bool expected) {
+        for (const QString &f : fragments) {
+            const QStringList parts = f.split(u':');
+            QVERIFY2(isPrepared(qint16(parts.at(0).toInt()), qint16(parts.at(1).toInt())) == expected,
+                     qPrintable(f));
+        }
+    };
+    check(prepared, true);
+    check(notPrepared, false);
+}
+
+void TestPassageScreen::preparationRunsInIdleTimeAndFollowsTheSize()
+{
+    QTimer *timer = m_screen->preparationTimer();
+    QCOMPARE(timer->interval(), 0);
+    QVERIFY(timer->isSingleShot());
+    QVERIFY(timer->isActive()); // queued by the first presentation
+    QTRY_VERIFY_WITH_TIMEOUT(isPrepared(0, 7) && isPrepared(0, 8), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+
+    // At a new size the pictures kept are the old size's: drawn again.
+    m_screen->resize(1600, 1160);
+    QVERIFY(!isPrepared(0, 7));
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(isPrepared(0, 7) && isPrepared(0, 8), 5000);
+}
+
+void TestPassageScreen::stoppedTimersStopThePreparation()
+{
+    QVERIFY(m_screen->preparationTimer()->isActive());
+    m_screen->stopTimers();
+    QVERIFY(!m_screen->preparationTimer()->isActive());
+    QTest::qWait(50);
+    QVERIFY(!isPrepared(0, 7));
+    QVERIFY(!isPrepared(0, 8));
+}
+
 #include "tst_passagescreen.moc"
