@@ -118,14 +118,14 @@ void paintPrinter(QPainter &p)
 }
 
 // Two rows of capitals, A B C D and E F G H, each with one letter left out.
-// The letters stand at equal gaps between their shapes and the left-out one
-// keeps its own width, so that the row's even beat shows one letter missing
-// rather than odd spacing.
+// The letters stand a letter's width apart, at equal gaps between their
+// shapes, and the left-out one keeps its own width: the row reads as an even
+// beat of letters with one of them missing rather than as odd spacing.
 void paintGapwiseSample(QPainter &p)
 {
     p.fillRect(QRectF(QPointF(), sampleCanvas), screenBlue);
-    constexpr qreal cap = 25;
-    constexpr qreal gap = 11;
+    constexpr qreal cap = 23;
+    constexpr qreal gap = 17;
     const char *const rows[2] = {"ABCD", "EFGH"};
     const int missing[2] = {1, 2};
     p.setPen(inkPen(0.9, QColor(140, 0, 0)));
