@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <limits>
 
 namespace Gapwise {
@@ -19,15 +20,13 @@ constexpr QRect boxes[levelCount] = {QRect(4440, 2520, 4275, 2550), QRect(4440, 
                                      QRect(4440, 1560, 4275, 4500), QRect(4440, 1080, 4275, 5550),
                                      QRect(3240, 960, 6450, 5760)};
 
-// Capitals and digits: one cell per character, wide enough for a bold W with
-// room to spare. The fewer the rows, the larger the characters; a row of 9
-// still fits on level 3.
-struct CharacterSize
-{
-    int pixels;
-    qreal cellWidth;
-};
-constexpr CharacterSize characterSizes[passageLevel] = {{30, 34}, {28, 33}, {26, 31}, {26, 31}};
+// Capitals and digits: the fewer the rows, the larger the characters. Every
+// row keeps the same gap between the drawn shapes of neighbouring characters,
+// whatever their widths, so a wide W does not crowd its neighbours and a
+// narrow 1 leaves no hole; the gap shrinks only where a row would not fit.
+constexpr int characterPixels[passageLevel] = {30, 28, 26, 26};
+constexpr qreal characterGap = 0.62; // times the cap height
+constexpr qreal characterMargin = 8; // at each side of the widest row
 // The passages: about five lines each.
 constexpr int passagePixels = 27;
 constexpr qreal passageMargin = 14;
@@ -56,30 +55,63 @@ qreal bandHeight(const QSizeF &size)
     return size.height() / 2 - ruleThickness;
 }
 
-void layOutCharacters(PictureLayout &layout, const QList<QList<PictureItem>> &rows, qreal cellWidth)
+// The drawn shape of a character set at the origin.
+QRectF inkBox(const QFont &font, const QString &text)
+{
+    QPainterPath path;
+    path.addText(QPointF(), font, text);
+    return path.boundingRect();
+}
+
+void layOutCharacters(PictureLayout &layout, const QList<QList<PictureItem>> &rows)
 {
     const QFontMetricsF metrics(layout.font);
     const qreal slot = bandHeight(layout.size) / qMax<qsizetype>(1, rows.size());
+    QList<QList<QRectF>> inks;
+    qreal gap = metrics.capHeight() * characterGap;
+    for (const QList<PictureItem> &row : rows) {
+        QList<QRectF> boxes;
+        qreal inked = 0;
+        for (const PictureItem &item : row) {
+            boxes.append(inkBox(layout.font, item.text));
+            inked += boxes.last().width();
+        }
+        if (row.size() > 1)
+            gap = qMin(gap, (layout.size.width() - 2 * characterMargin - inked) / qreal(row.size() - 1));
+        inks.append(boxes);
+    }
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QList<PictureItem> &row = rows.at(r);
-        const qreal left = (layout.size.width() - cellWidth * row.size()) / 2;
+        const QList<QRectF> &boxes = inks.at(r);
+        qreal width = gap * qMax<qsizetype>(0, row.size() - 1);
+        for (const QRectF &box : boxes)
+            width += box.width();
         const qreal top = bandTop() + slot * r;
-        const qreal baseline = top + (slot + metrics.capHeight()) / 2;
+        const qreal baseline = std::round(top + (slot + metrics.capHeight()) / 2);
+        qreal x = (layout.size.width() - width) / 2;
         for (qsizetype i = 0; i < row.size(); ++i) {
-            const QRectF cell(left + cellWidth * i, top, cellWidth, slot);
-            const qreal advance = metrics.horizontalAdvance(row.at(i).text);
-            layout.cells.append({row.at(i).text, cell, QPointF(cell.center().x() - advance / 2, baseline),
-                                 row.at(i).missing});
+            const QRectF &ink = boxes.at(i);
+            // The cell is the character's own width: a left-out character
+            // leaves exactly its space.
+            const QRectF cell(x, top, ink.width(), slot);
+            // On a whole pixel, where glyphs come out alike in both halves.
+            const qreal originX = std::round(x - ink.left());
+            layout.cells.append({row.at(i).text, cell, QPointF(originX, baseline), row.at(i).missing});
+            x += ink.width() + gap;
         }
     }
 }
 
-// Where the lines of a justified passage begin (the last entry is the word
-// count). Rather than filling each line in turn, which can leave one line
-// full and the next stretched wide, the breaks are chosen so that the spare
-// room is spread evenly over the lines; a last line of one short word is
-// avoided too.
-QList<qsizetype> breakLines(const QList<qreal> &advances, qreal space, qreal width)
+// Where the lines of a passage begin (the last entry is the word count).
+// Lines are set flush left with one blank between words, so that every gap
+// is alike and only the space of a word left out stands out; no left-out
+// word starts or ends a line, where its space would read as an indent or a
+// short line. Among such breaks the one that spreads the spare room most
+// evenly over the lines wins; a last line of one short word is avoided too.
+// Unless strict, left-out words may end up at a line's ends (content that
+// allows nothing else still gets set).
+QList<qsizetype> breakLines(const QList<qreal> &advances, const QList<bool> &missing, qreal space,
+                            qreal width, bool strict)
 {
     const qsizetype n = advances.size();
     constexpr qreal unreachable = std::numeric_limits<qreal>::max();
@@ -89,21 +121,26 @@ QList<qsizetype> breakLines(const QList<qreal> &advances, qreal space, qreal wid
     QList<qsizetype> next(n + 1, n);
     best[n] = 0;
     for (qsizetype i = n - 1; i >= 0; --i) {
+        if (strict && missing.at(i))
+            continue;
         qreal used = -space;
         for (qsizetype j = i; j < n; ++j) {
             used += space + advances.at(j);
             if (used > width && j > i)
                 break;
+            if ((strict && missing.at(j)) || best.at(j + 1) == unreachable)
+                continue;
             const qreal slack = qMax<qreal>(0, width - used);
-            const bool last = j == n - 1;
             const qreal shortLast = qMax<qreal>(0, width / 3 - used);
-            const qreal cost = (last ? 4 * shortLast * shortLast : slack * slack) + width * width / 4;
-            if (best.at(j + 1) != unreachable && cost + best.at(j + 1) < best.at(i)) {
+            const qreal cost = (j == n - 1 ? 4 * shortLast * shortLast : slack * slack) + width * width / 4;
+            if (cost + best.at(j + 1) < best.at(i)) {
                 best[i] = cost + best.at(j + 1);
                 next[i] = j + 1;
             }
         }
     }
+    if (n > 0 && best.at(0) == unreachable)
+        return {};
     QList<qsizetype> starts;
     for (qsizetype i = 0; i < n; i = next.at(i))
         starts.append(i);
@@ -117,29 +154,25 @@ void layOutPassage(PictureLayout &layout, const QList<PictureItem> &words)
     const qreal width = layout.size.width() - 2 * passageMargin;
     const qreal space = metrics.horizontalAdvance(u' ');
     QList<qreal> advances;
-    for (const PictureItem &word : words)
+    QList<bool> missing;
+    for (const PictureItem &word : words) {
         advances.append(metrics.horizontalAdvance(word.text));
-
-    const QList<qsizetype> lineStarts = breakLines(advances, space, width);
+        missing.append(word.missing);
+    }
+    QList<qsizetype> lineStarts = breakLines(advances, missing, space, width, true);
+    if (lineStarts.isEmpty())
+        lineStarts = breakLines(advances, missing, space, width, false);
     const qsizetype lines = lineStarts.size() - 1;
     const qreal lineHeight = metrics.lineSpacing();
     const qreal top = bandTop() + (bandHeight(layout.size) - lineHeight * lines) / 2;
     const qreal ascent = (lineHeight - metrics.height()) / 2 + metrics.ascent();
     for (qsizetype line = 0; line < lines; ++line) {
-        const qsizetype first = lineStarts.at(line);
-        const qsizetype end = lineStarts.at(line + 1);
-        qreal inked = 0;
-        for (qsizetype i = first; i < end; ++i)
-            inked += advances.at(i);
-        // Every line but the last runs from margin to margin.
-        const bool last = line == lines - 1;
-        const qreal gap = last || end - first < 2 ? space : (width - inked) / qreal(end - first - 1);
         qreal x = passageMargin;
         const qreal y = top + lineHeight * line;
-        for (qsizetype i = first; i < end; ++i) {
+        for (qsizetype i = lineStarts.at(line); i < lineStarts.at(line + 1); ++i) {
             layout.cells.append({words.at(i).text, QRectF(x, y, advances.at(i), lineHeight),
                                  QPointF(x, y + ascent), words.at(i).missing});
-            x += advances.at(i) + gap;
+            x += advances.at(i) + space;
         }
     }
 }
@@ -148,9 +181,10 @@ void layOutPassage(PictureLayout &layout, const QList<PictureItem> &words)
 // be taken for the capital O that stands beside it in some rows.
 void drawZeroStroke(QPainter &painter, const PictureCell &cell, const QFont &font)
 {
+    // Measured at the origin and moved: alike in both halves.
     QPainterPath glyph;
-    glyph.addText(cell.origin, font, cell.text);
-    const QRectF ink = glyph.boundingRect();
+    glyph.addText(QPointF(), font, cell.text);
+    const QRectF ink = glyph.boundingRect().translated(cell.origin);
     QPen pen(Qt::black, ink.width() * 0.16, Qt::SolidLine, Qt::FlatCap);
     painter.setPen(pen);
     painter.drawLine(QPointF(ink.left() + ink.width() * 0.34, ink.bottom() - ink.height() * 0.3),
@@ -182,9 +216,8 @@ PictureLayout pictureLayout(qint16 level, qint16 exercise)
         layout.font = pictureFont(passagePixels);
         layOutPassage(layout, items.value(0));
     } else {
-        const CharacterSize &size = characterSizes[level];
-        layout.font = pictureFont(size.pixels);
-        layOutCharacters(layout, items, size.cellWidth);
+        layout.font = pictureFont(characterPixels[level]);
+        layOutCharacters(layout, items);
     }
     return layout;
 }

@@ -32,8 +32,9 @@ struct PictureCell
     bool missing = false;
 };
 
-// Where everything of one exercise picture goes. Characters are set in equal
-// cells, each row centred; a passage is set in justified lines.
+// Where everything of one exercise picture goes. Characters are set with equal
+// gaps between their drawn shapes, each row centred, each cell as wide as its
+// character's shape; a passage is set in lines of words.
 struct PictureLayout
 {
     QSizeF size;

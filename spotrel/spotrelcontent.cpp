@@ -203,9 +203,11 @@ constexpr PassageText passageTable[] = {
 };
 // clang-format on
 
+// Words stand a blank of their type apart (a bold blank at 36 points is 200
+// twips), so that the widest lines keep white beside them on the page.
 constexpr PassageLevel levelTable[] = {
-    {QRect(2880, 1800, 7575, 3975), 36, 840, 240, 0},    {QRect(2880, 1800, 7575, 3975), 36, 840, 240, 0},
-    {QRect(2880, 1800, 7575, 3975), 36, 840, 240, 0},    {QRect(2880, 1680, 7575, 4455), 36, 840, 240, 0},
+    {QRect(2880, 1800, 7575, 3975), 36, 840, 200, 0},    {QRect(2880, 1800, 7575, 3975), 36, 840, 200, 0},
+    {QRect(2880, 1800, 7575, 3975), 36, 840, 200, 0},    {QRect(2880, 1680, 7575, 4455), 36, 840, 200, 0},
     {QRect(2880, 1680, 7575, 4695), 27.75, 660, 185, 0},
 };
 

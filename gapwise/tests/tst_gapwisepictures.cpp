@@ -9,10 +9,14 @@
 #include "gapwisescreen.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Gapwise;
 
@@ -63,7 +67,9 @@ private Q_SLOTS:
     void everyPictureShowsTheSetAboveAndTheGapsBelow();
     void rowsHoldTheirCharacters();
     void digitZeroAndCapitalOLookDifferent();
-    void passagesAreJustifiedLines();
+    void passagesAreEvenFlushLeftLines();
+    void rowsKeepEvenGapsBetweenCharacters();
+    void leftOutWordsStandInsideEvenlySpacedLines();
 
 private:
     QImage renderToPng(qint16 level, qint16 exercise, const QSize &screenSize, qreal ratio);
@@ -242,7 +248,7 @@ void TestGapwisePictures::digitZeroAndCapitalOLookDifferent()
     QCOMPARE(os, 1);
 }
 
-void TestGapwisePictures::passagesAreJustifiedLines()
+void TestGapwisePictures::passagesAreEvenFlushLeftLines()
 {
     for (qint16 exercise = 0; exercise < exercisesPerLevel; ++exercise) {
         const QImage image = renderToPng(passageLevel, exercise, QSize(792, 573), 1.0);
@@ -274,11 +280,113 @@ void TestGapwisePictures::passagesAreJustifiedLines()
             lefts.append(left);
             rights.append(right);
         }
-        for (int i = 0; i + 1 < lines.size(); ++i) {
+        // Every line starts at the same margin; the lines but the last are
+        // about as long as each other, the longest reaching across the picture.
+        for (int i = 0; i < lines.size(); ++i)
             QVERIFY(qAbs(lefts.at(i) - lefts.at(0)) <= 3);
-            QVERIFY2(qAbs(rights.at(i) - rights.at(0)) <= 4, qPrintable(QStringLiteral("line %1").arg(i)));
+        const int widest = *std::max_element(rights.begin(), rights.end());
+        QVERIFY2(widest > image.width() * 85 / 100, qPrintable(QString::number(widest)));
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(rights.at(i) > image.width() * 2 / 3, qPrintable(QStringLiteral("line %1").arg(i)));
+    }
+}
+
+void TestGapwisePictures::rowsKeepEvenGapsBetweenCharacters()
+{
+    // Measured on the pictures at double size: the white between the drawn
+    // shapes of neighbouring characters is the same all along a row, wide
+    // letters or narrow; below the rule a left-out character's place spans
+    // two such gaps and exactly its own width. Characters stand on whole
+    // pixels of the picture, and edges fall between pixels: gaps may differ by
+    // two of them (four here), where cells of equal width differ by ten.
+    for (qint16 level = 0; level < passageLevel; ++level) {
+        for (qint16 exercise = 0; exercise < exercisesPerLevel; ++exercise) {
+            const QImage image = renderToPng(level, exercise, QSize(1584, 1146), 1.0);
+            const PictureLayout layout = pictureLayout(level, exercise);
+            const qreal sy = image.height() / layout.size.height();
+            const int half = qRound(layout.lowerOffset * sy);
+            QList<qreal> rowTops;
+            for (const PictureCell &cell : layout.cells)
+                if (!rowTops.contains(cell.cell.top()))
+                    rowTops.append(cell.cell.top());
+            for (qsizetype r = 0; r < rowTops.size(); ++r) {
+                QList<const PictureCell *> row;
+                for (const PictureCell &cell : layout.cells)
+                    if (cell.cell.top() == rowTops.at(r))
+                        row.append(&cell);
+                const int top = qRound(row.first()->cell.top() * sy) + 1;
+                const int bottom = qRound(row.first()->cell.bottom() * sy) - 1;
+                const auto shapes = [&](int shift) {
+                    QList<QPair<int, int>> found;
+                    bool inShape = false;
+                    for (int x = 0; x < image.width(); ++x) {
+                        const bool ink =
+                            countPixels(image, QRect(QPoint(x, top + shift), QPoint(x, bottom + shift)),
+                                        isInk) > 0;
+                        if (ink && !inShape)
+                            found.append({x, x});
+                        if (ink)
+                            found.last().second = x;
+                        inShape = ink;
+                    }
+                    return found;
+                };
+                const QString where =
+                    QStringLiteral("level %1 exercise %2 row %3").arg(level + 1).arg(exercise + 1).arg(r + 1);
+                const auto above = shapes(0);
+                QCOMPARE(above.size(), row.size());
+                QList<int> gaps;
+                for (qsizetype i = 1; i < above.size(); ++i)
+                    gaps.append(above.at(i).first - above.at(i - 1).second);
+                const auto [narrow, wide] = std::minmax_element(gaps.begin(), gaps.end());
+                QVERIFY2(*wide - *narrow <= 4,
+                         qPrintable(where + QStringLiteral(": gaps %1 to %2").arg(*narrow).arg(*wide)));
+                // Wide enough to tell the characters apart at a glance.
+                QVERIFY2(*narrow >= 14, qPrintable(where));
+
+                const auto below = shapes(half);
+                qsizetype b = 0;
+                for (qsizetype i = 0; i < row.size(); ++i) {
+                    if (row.at(i)->missing)
+                        continue;
+                    QCOMPARE(below.at(b), above.at(i));
+                    ++b;
+                }
+                QCOMPARE(b, below.size());
+            }
         }
-        QVERIFY(rights.at(0) > image.width() * 9 / 10);
+    }
+}
+
+void TestGapwisePictures::leftOutWordsStandInsideEvenlySpacedLines()
+{
+    // A left-out word at either end of a line would read as an indent or a
+    // short line; a gap stretched too wide would read as a word left out.
+    for (qint16 exercise = 0; exercise < exercisesPerLevel; ++exercise) {
+        const PictureLayout layout = pictureLayout(passageLevel, exercise);
+        const qreal blank = QFontMetricsF(layout.font).horizontalAdvance(u' ');
+        QMap<qreal, QList<PictureCell>> lines;
+        for (const PictureCell &cell : layout.cells)
+            lines[cell.cell.top()].append(cell);
+        QVERIFY(lines.size() >= 4 && lines.size() <= 6);
+        int line = 0;
+        int missing = 0;
+        for (const QList<PictureCell> &words : std::as_const(lines)) {
+            ++line;
+            const QString where = QStringLiteral("exercise %1 line %2").arg(exercise + 1).arg(line);
+            QVERIFY2(!words.first().missing,
+                     qPrintable(where + QStringLiteral(" begins with ") + words.first().text));
+            QVERIFY2(!words.last().missing,
+                     qPrintable(where + QStringLiteral(" ends with ") + words.last().text));
+            for (qsizetype i = 1; i < words.size(); ++i) {
+                const qreal gap = words.at(i).cell.left() - words.at(i - 1).cell.right();
+                QVERIFY2(qAbs(gap - blank) < 0.01,
+                         qPrintable(where + QStringLiteral(": gap of %1 blanks").arg(gap / blank)));
+            }
+            for (const PictureCell &word : words)
+                missing += word.missing;
+        }
+        QCOMPARE(missing, 5);
     }
 }
 

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void allTwentyFiveExercisesPlayedByTyping();
     void realWindowGivesTheBoxTheKeyboard();
     void everyControlHasAnAccessibleName();
+    void disabledButtonsShowGreyText();
 
 private:
     void makeScreen();
@@ -567,6 +568,47 @@ void TestGapwiseScreen::everyControlHasAnAccessibleName()
     QCOMPARE(child(QStringLiteral("imgEx0(0)"))->accessibleName(), QStringLiteral("A B C D E F G H"));
     QCOMPARE(child(QStringLiteral("imgEx0(0)"))->accessibleDescription(),
              QStringLiteral("Below the line: A _ C _ E _ _ H"));
+}
+
+void TestGapwiseScreen::disabledButtonsShowGreyText()
+{
+    // The middle of a button, where its caption is drawn, as the screen shows it.
+    const auto caption = [this](const char *name) {
+        QWidget *button = child(QString::fromLatin1(name));
+        const QRect r = button->rect();
+        return button->grab(r.adjusted(r.width() / 5, r.height() / 4, -r.width() / 5, -r.height() / 4))
+            .toImage();
+    };
+    const auto count = [](const QImage &image, auto test) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += test(QColor(image.pixel(x, y)));
+        return n;
+    };
+    const auto black = [](const QColor &c) { return qMax(c.red(), qMax(c.green(), c.blue())) < 64; };
+    const auto grey = [](const QColor &c) {
+        return qAbs(c.red() - 128) < 24 && c.red() == c.green() && c.green() == c.blue();
+    };
+    const char *buttons[] = {"cmdEnter", "cmdExit"};
+    for (const char *name : buttons) {
+        const QImage enabled = caption(name);
+        QVERIFY2(count(enabled, black) > 40, name);
+    }
+    typeKeys(QStringLiteral("bdfg"));
+    QTest::keyClick(box(), Qt::Key_Return);
+    for (const char *name : buttons) {
+        QVERIFY(!child(QString::fromLatin1(name))->isEnabled());
+        const QImage disabled = caption(name);
+        QCOMPARE(count(disabled, black), 0);
+        QVERIFY2(count(disabled, grey) > 40, name);
+        // The face keeps its colour.
+        QCOMPARE(child(QString::fromLatin1(name))->palette().color(QPalette::Disabled, QPalette::Button),
+                 QColor(192, 192, 192));
+    }
+    feedbackToTheEnd();
+    for (const char *name : buttons)
+        QVERIFY2(count(caption(name), black) > 40, name);
 }
 
 QTEST_MAIN(TestGapwiseScreen)

@@ -249,6 +249,16 @@ QStringList checkPassageLayout(const Passage &passage, std::span<const QRectF> b
             problems << at + QStringLiteral("line %1 begins at %2").arg(f.line + 1).arg(qRound(box.left()));
         if (lastOfLine && box.right() > rules.lineRightMax + tolerance)
             problems << at + QStringLiteral("line %1 ends at %2").arg(f.line + 1).arg(qRound(box.right()));
+        if (rules.minPageMargin > 0 && firstOfLine &&
+            box.left() - level.page.left() < rules.minPageMargin - tolerance)
+            problems << at + QStringLiteral("line %1 is %2 twips from the page's left side")
+                                 .arg(f.line + 1)
+                                 .arg(qRound(box.left() - level.page.left()));
+        if (rules.minPageMargin > 0 && lastOfLine &&
+            QRectF(level.page).right() - box.right() < rules.minPageMargin - tolerance)
+            problems << at + QStringLiteral("line %1 is %2 twips from the page's right side")
+                                 .arg(f.line + 1)
+                                 .arg(qRound(QRectF(level.page).right() - box.right()));
         if (firstOfLine)
             continue;
         const Fragment &before = passage.fragments.at(i - 1);

@@ -37,6 +37,9 @@ struct PassageRules
     int minPieceGap = std::numeric_limits<int>::min(); // ...and at least this far apart (spaced drills)
     int minWordGap = 150;
     int maxWordGap = 700;
+    // White kept between every line and the page's left and right sides, so
+    // that no passage runs to the page's edges; 0: not checked.
+    int minPageMargin = 0;
 };
 
 // Every level's ranges follow each other from index 0 without gap or overlap
@@ -55,7 +58,8 @@ QStringList checkPassageContent(const PassageExercise &row, const Passage &passa
 
 // One passage as shown: boxes (twips, in the order of passage.fragments) on
 // their line tops, pieces of a word touching, words apart, every line inside
-// its margins and every box on the page. tolerance absorbs the rounding to
+// its margins and every box on the page, with rules.minPageMargin of white
+// beside every line. tolerance absorbs the rounding to
 // whole pixels (twips).
 QStringList checkPassageLayout(const Passage &passage, std::span<const QRectF> boxes,
                                const PassageLevel &level, const PassageRules &rules, qreal tolerance);

@@ -55,16 +55,24 @@ void paintEye(QPainter &p, int look)
 }
 
 // Words in a colour with a darker rim and a deep-blue drop shadow, as large as the box allows.
+// A colour as dark as the blue behind it (red) also gets a light halo outside
+// its rim, so that the letters' edges stand out from the blue.
 void paintWords(QPainter &p, const QRectF &box, const QString &text, const QColor &fill, const QColor &rim,
-                bool sparkle)
+                const QColor &halo, bool sparkle)
 {
     p.fillRect(box, screenBlue);
-    const QPainterPath path = fittedText(text, box.adjusted(box.width() * 0.04, box.height() * 0.08,
-                                                            -box.width() * 0.06, -box.height() * 0.12));
+    // Equal room at both sides: the box starts at the screen's very edge.
+    const QPainterPath path = fittedText(text, box.adjusted(box.width() * 0.08, box.height() * 0.08,
+                                                            -box.width() * 0.08, -box.height() * 0.12));
     const qreal h = path.boundingRect().height();
     p.setBrush(QColor(0, 0, 140));
     p.setPen(inkPen(h * 0.05, QColor(0, 0, 140)));
     p.drawPath(path.translated(h * 0.06, h * 0.07));
+    if (halo.isValid()) {
+        p.setPen(inkPen(h * 0.13, halo));
+        p.setBrush(halo);
+        p.drawPath(path);
+    }
     p.setPen(inkPen(h * 0.05, rim));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
@@ -109,18 +117,34 @@ void paintPrinter(QPainter &p)
     shape(p, star({90, 92}, 9, 4.2), starYellow, 1.8);
 }
 
+// Two rows of capitals, A B C D and E F G H, each with one letter left out.
+// The letters stand a letter's width apart, at equal gaps between their
+// shapes, and the left-out one keeps its own width: the row reads as an even
+// beat of letters with one of them missing rather than as odd spacing.
 void paintGapwiseSample(QPainter &p)
 {
     p.fillRect(QRectF(QPointF(), sampleCanvas), screenBlue);
-    const qreal columns[] = {17, 50, 86, 120};
-    const QString rows[2][4] = {{QStringLiteral("A"), {}, QStringLiteral("C"), QStringLiteral("D")},
-                                {QStringLiteral("E"), QStringLiteral("F"), {}, QStringLiteral("H")}};
+    constexpr qreal cap = 23;
+    constexpr qreal gap = 17;
+    const char *const rows[2] = {"ABCD", "EFGH"};
+    const int missing[2] = {1, 2};
     p.setPen(inkPen(0.9, QColor(140, 0, 0)));
     p.setBrush(QColor(255, 0, 0));
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 4; ++col)
-            if (!rows[row][col].isEmpty())
-                p.drawPath(letter(rows[row][col], {columns[col], 33.0 + 47 * row}, 25));
+    for (int row = 0; row < 2; ++row) {
+        QList<QPainterPath> letters;
+        qreal width = -gap;
+        for (int i = 0; i < 4; ++i) {
+            letters.append(letter(QString(QChar(rows[row][i])), {0, 33.0 + 47 * row}, cap));
+            width += letters.last().boundingRect().width() + gap;
+        }
+        qreal x = (sampleCanvas.width() - width) / 2;
+        for (int i = 0; i < 4; ++i) {
+            const QRectF ink = letters.at(i).boundingRect();
+            if (i != missing[row])
+                p.drawPath(letters.at(i).translated(x - ink.left(), 0));
+            x += ink.width() + gap;
+        }
+    }
 }
 
 void paintPathloSample(QPainter &p)
@@ -205,10 +229,11 @@ void paintVector(QPainter &painter, const QRectF &box, Picture picture, int fram
         break;
     case Picture::GoodJob:
         paintWords(painter, box, QStringLiteral("Good Job !!!"), QColor(0, 214, 40), QColor(0, 110, 20),
-                   true);
+                   QColor(), true);
         break;
     case Picture::TryAgain:
-        paintWords(painter, box, QStringLiteral("Try Again"), QColor(255, 0, 0), QColor(150, 0, 0), false);
+        paintWords(painter, box, QStringLiteral("Try Again"), QColor(255, 0, 0), QColor(150, 0, 0),
+                   QColor(255, 236, 120), false);
         break;
     case Picture::ReturnIcon:
         mapCanvas(painter, box, boyCanvas);

@@ -160,6 +160,16 @@ void drawArm(QPainter &p, QPointF hand)
     p.drawArc(QRectF(hand.x() - 6, hand.y() - 14, 16, 12), 0, 180 * 16);
 }
 
+// From the telescope's own drawing to the canvas: it rests on the tripod,
+// tilted up to the sky, its eyepiece at the boy's eye.
+QTransform telescopeTransform()
+{
+    QTransform tube;
+    tube.translate(288, 226);
+    tube.rotate(-27);
+    return tube;
+}
+
 } // namespace
 
 void drawBoyScene(QPainter &p, Backdrop backdrop)
@@ -168,9 +178,7 @@ void drawBoyScene(QPainter &p, Backdrop backdrop)
     if (backdrop == Backdrop::Sky)
         drawSky(p);
     drawHill(p);
-    QTransform tube;
-    tube.translate(288, 226);
-    tube.rotate(-27);
+    const QTransform tube = telescopeTransform();
     drawTripod(p, tube.map(QPointF(140, 48)));
     drawBoy(p);
     p.save();
@@ -181,7 +189,10 @@ void drawBoyScene(QPainter &p, Backdrop backdrop)
 }
 
 // The title shows frame 1 as a plain black disc; frames 2..6 let the disc shrink
-// in even steps over the picture, and frame 7 shows it whole.
+// over the picture, and frame 7 shows it whole. The disc closes in on the
+// telescope's eyepiece, where the boy's eye meets the telescope: its last,
+// smallest step sits on the dark eyepiece rather than on the boy. It stays
+// round however the canvas is stretched onto its box.
 void paintBoyFrame(QPainter &p, int frame)
 {
     const QRectF canvas(QPointF(), boyCanvas);
@@ -192,10 +203,20 @@ void paintBoyFrame(QPainter &p, int frame)
     }
     if (frame >= 7)
         return;
-    const qreal s = 1.0 - 0.17 * (frame - 1);
+    const QPointF eyepiece = telescopeTransform().map(QPointF(12, 0));
+    const qreal t = (frame - 1) / 5.0;
+    const QPointF centre = canvas.center() * (1 - t) + eyepiece * t;
+    // Device pixels per canvas unit differ across and down when the box is not
+    // of the canvas's proportions; the disc is measured on the device.
+    const QTransform toDevice = p.combinedTransform();
+    const qreal across = std::max(std::hypot(toDevice.m11(), toDevice.m12()), 1e-9);
+    const qreal down = std::max(std::hypot(toDevice.m21(), toDevice.m22()), 1e-9);
+    // Quickly at first, then slowly: the steps read as even to the eye.
+    const qreal left = (7 - frame) / 6.0;
+    const qreal radius = std::min(canvas.width() * across, canvas.height() * down) / 2 * left * left;
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    p.drawEllipse(canvas.center(), canvas.width() / 2 * s, canvas.height() / 2 * s);
+    p.drawEllipse(centre, radius / across, radius / down);
 }
 
 } // namespace Tovik::Art::Kit

@@ -119,6 +119,9 @@ QPushButton *ProgramScreen::makeButton(const QString &name, const QString &text,
     QPalette pal = button->palette();
     pal.setColor(QPalette::Button, QColor(192, 192, 192));
     pal.setColor(QPalette::ButtonText, Qt::black);
+    // A button that cannot be pressed shows it: its text greys, as on any
+    // desktop, while the face keeps its colour.
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, disabledButtonText);
     button->setPalette(pal);
     useCustomPointer(button);
     ClickRecognizer::guardButton(button);

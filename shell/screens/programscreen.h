@@ -4,6 +4,8 @@
 #include "screens/program.h"
 #include "surface/designsurface.h"
 
+#include <QColor>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -31,6 +33,9 @@ public:
     // The arrow with a question mark, shown over material that asks to be
     // clicked (the pieces of a passage).
     static QCursor questionPointer() { return QCursor(Qt::WhatsThisCursor); }
+
+    // The text of a push button while it is disabled: grey on the grey face.
+    static inline const QColor disabledButtonText{128, 128, 128};
 
     QString appGet;
     QString appPath;

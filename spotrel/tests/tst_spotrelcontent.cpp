@@ -197,15 +197,19 @@ void TestSpotrelContent::everyPassageLiesOnItsPage()
     const QString shots = qEnvironmentVariable("TOVIK_SHOT_DIR");
     if (!shots.isEmpty())
         QDir().mkpath(shots);
+    // Every line keeps white beside it, nearly as wide as a gap between words.
+    PassageRules rules;
+    rules.minPageMargin = 180;
+    QStringList allProblems;
     for (const PassageExercise &row : Spotrel::exercises()) {
         screen.levelctr = row.level;
         screen.exerctr = row.exercise;
         screen.LoadScreen();
         const Passage *passage = screen.passage(row.level, row.exercise);
         const QStringList problems =
-            checkPassageLayout(*passage, shownBoxes(screen, *passage), Spotrel::levels()[row.level],
-                               PassageRules{}, pixelInTwips(screen));
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+            checkPassageLayout(*passage, shownBoxes(screen, *passage), Spotrel::levels()[row.level], rules,
+                               pixelInTwips(screen));
+        allProblems << problems;
         // Exactly this passage and its page are on display.
         for (qint16 level = 0; level < 5; ++level) {
             for (qint16 index = 0; index < Spotrel::fragmentsPerLevel[level]; ++index) {
@@ -224,6 +228,7 @@ void TestSpotrelContent::everyPassageLiesOnItsPage()
                                    .arg(row.level + 1)
                                    .arg(row.exercise + 1));
     }
+    QVERIFY2(allProblems.isEmpty(), qPrintable(allProblems.join('\n')));
 }
 
 QTEST_MAIN(TestSpotrelContent)

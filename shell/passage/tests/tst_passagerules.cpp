@@ -294,7 +294,11 @@ void TestPassageRules::checkerFindsLayoutFaults_data()
     QTest::newRow("line begins too far left") << 6 << "line 1 begins at 2900";
     QTest::newRow("line runs past the margin") << 7 << "line 2 ends at 10400";
     QTest::newRow("box leaves the page") << 8 << "leaves the page";
-    QTest::newRow("copies of a spaced pair touching") << 9 << "pieces \"c\" and \"a\" are 0 twips apart";
+    QTest::newRow("line close to the page's left side")
+        << 9 << "line 1 is 120 twips from the page's left side";
+    QTest::newRow("line close to the page's right side")
+        << 10 << "line 2 is 155 twips from the page's right side";
+    QTest::newRow("copies of a spaced pair touching") << 11 << "pieces \"c\" and \"a\" are 0 twips apart";
 }
 
 void TestPassageRules::checkerFindsLayoutFaults()
@@ -335,9 +339,17 @@ void TestPassageRules::checkerFindsLayoutFaults()
     case 8:
         boxes[4].setBottom(6000);
         break;
+    case 9:
+        boxes[0].moveLeft(3000);
+        boxes[0].setWidth(540);
+        break;
+    case 10:
+        boxes[5].setRight(10300);
+        break;
     }
     PassageRules rules;
-    if (fault == 9)
+    rules.minPageMargin = 240;
+    if (fault == 11)
         rules.minPieceGap = 165; // a spaced drill: its pieces never touch
     const QStringList problems = checkPassageLayout(passage, boxes, level, rules, 15);
     if (problem.isEmpty())

@@ -10,6 +10,7 @@
 #include <QPicture>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -133,6 +134,8 @@ private Q_SLOTS:
     void highDensityDevicesGetFullResolution();
     void vectorDevicesGetTheSamePicture();
     void boyCurtainShrinksFrameByFrame();
+    void boyCurtainIsARoundDisc_data();
+    void boyCurtainIsARoundDisc();
     void boyFramesOutsideTheAnimation();
     void boyWearsARedJumper_data();
     void boyWearsARedJumper();
@@ -140,6 +143,7 @@ private Q_SLOTS:
     void eyeLooksWhereItsNameSays();
     void wordsFillTheBoxInTheirOwnColour_data();
     void wordsFillTheBoxInTheirOwnColour();
+    void tryAgainStandsOutFromTheBlue();
     void gapwiseSampleLeavesAGapForTheMissingLetter();
     void pathloSampleJoinsFourLettersToFourDigits();
     void customCursorIsAPointerWithItsHotSpotAtTheTip();
@@ -268,7 +272,6 @@ void TestArt::boyCurtainShrinksFrameByFrame()
 {
     const QSize size(600, 650);
     const qint64 area = qint64(size.width()) * size.height();
-    const QPoint centre(size.width() / 2, size.height() / 2);
     qint64 previous = area + 1;
     for (int frame = 1; frame <= 7; ++frame) {
         const QImage image = render(Picture::Boy, size, frame);
@@ -276,18 +279,47 @@ void TestArt::boyCurtainShrinksFrameByFrame()
         // Each step uncovers a good part more, not just a rim of pixels.
         QVERIFY2(black < previous * 9 / 10, qPrintable(QStringLiteral("frame %1").arg(frame)));
         previous = black;
-        if (frame < 7)
-            QVERIFY(isBlack(image.pixel(centre)));
         if (frame == 1) {
             QVERIFY(black > area * 7 / 10);
             QCOMPARE(QColor(image.pixel(0, 0)), screenBlue);
             QCOMPARE(count(image, [](QRgb c) { return !isBlack(c) && qRed(c) + qGreen(c) > 30; }), 0);
         }
+        // What is left of the curtain at the end is a speck, not a blob.
         if (frame == 6)
-            QVERIFY(black < area / 10);
+            QVERIFY(black < area / 500);
         if (frame == 7)
             QCOMPARE(black, 0);
     }
+}
+
+void TestArt::boyCurtainIsARoundDisc_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("frame");
+    // The canvas's own proportions, the title's boxes at 1920 x 1080, and a
+    // box stretched far out of proportion: the disc stays round in all.
+    for (const QSize size : {QSize(600, 650), QSize(982, 1062), QSize(943, 1023), QSize(500, 300)})
+        for (int frame = 1; frame <= 6; ++frame)
+            QTest::addRow("%dx%d frame %d", size.width(), size.height(), frame) << size << frame;
+}
+
+void TestArt::boyCurtainIsARoundDisc()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, frame);
+    const QImage image = render(Picture::Boy, size, frame);
+    QRect black;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isBlack(image.pixel(x, y)))
+                black |= QRect(x, y, 1, 1);
+    QVERIFY(!black.isEmpty());
+    // Whole within the box (frame 1 may touch its sides), as wide as high,
+    // and filling its square as a disc does.
+    const int d = black.width();
+    QVERIFY2(qAbs(black.height() - d) <= 2, qPrintable(QStringLiteral("%1 x %2").arg(d).arg(black.height())));
+    const qreal fill = qreal(count(image, isBlack, black)) / (qreal(black.width()) * black.height());
+    QVERIFY2(qAbs(fill - M_PI / 4) < (d < 20 ? 0.12 : 0.03), qPrintable(QString::number(fill)));
 }
 
 void TestArt::boyFramesOutsideTheAnimation()
@@ -375,7 +407,30 @@ void TestArt::wordsFillTheBoxInTheirOwnColour()
         QVERIFY2(letters.last().second - letters.first().first > size.width() * 8 / 10,
                  "words do not fill the box");
         QCOMPARE(count(image, wanted, image.rect().adjusted(1, 1, -1, -1)), count(image, wanted));
+        // Centred across the box, clear of its sides: the box starts at the
+        // screen's edge.
+        const int leftRoom = letters.first().first;
+        const int rightRoom = size.width() - 1 - letters.last().second;
+        QVERIFY2(leftRoom >= size.width() * 6 / 100, qPrintable(QString::number(leftRoom)));
+        QVERIFY2(qAbs(leftRoom - rightRoom) <= size.width() * 3 / 100,
+                 qPrintable(QStringLiteral("%1 left, %2 right").arg(leftRoom).arg(rightRoom)));
     }
+}
+
+void TestArt::tryAgainStandsOutFromTheBlue()
+{
+    // Red letters straight on the blue melt into it; a light halo keeps every
+    // red pixel apart from the blue.
+    const QImage image = render(Picture::TryAgain, QSize(555, 267));
+    const auto isBlue = [](QRgb c) { return qBlue(c) >= 200 && qRed(c) <= 60 && qGreen(c) <= 60; };
+    const auto isLight = [](QRgb c) { return qRed(c) >= 230 && qGreen(c) >= 200; };
+    QVERIFY(count(image, isLight) > count(image, isRed) / 10);
+    int touching = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (isRed(image.pixel(x, y)))
+                touching += count(image, isBlue, QRect(x - 2, y - 2, 5, 5)) > 0;
+    QCOMPARE(touching, 0);
 }
 
 void TestArt::gapwiseSampleLeavesAGapForTheMissingLetter()
@@ -384,6 +439,9 @@ void TestArt::gapwiseSampleLeavesAGapForTheMissingLetter()
     const int middle = image.height() / 2;
     // A _ C D: the widest space follows the first letter; E F _ H: it follows the second.
     const int gapAfter[2] = {0, 1};
+    QList<int> ordinary;
+    QList<int> letterWidths;
+    QList<int> missing;
     for (int row = 0; row < 2; ++row) {
         const auto letters =
             runs(columnsWith(image, isRed, row ? middle : 0, row ? image.height() - 1 : middle));
@@ -393,6 +451,19 @@ void TestArt::gapwiseSampleLeavesAGapForTheMissingLetter()
             gaps.append(letters[i].first - letters[i - 1].second);
         const int gap = gapAfter[row];
         QVERIFY2(gaps[gap] > 2 * gaps[1 - gap], qPrintable(QStringLiteral("row %1").arg(row)));
+        ordinary.append(gaps[1 - gap]);
+        missing.append(gaps[gap]);
+        for (const auto &[first, last] : letters)
+            letterWidths.append(last - first);
+    }
+    // Even rows: the same gap between all neighbours, and the missing
+    // letter's place a letter wide between two such gaps.
+    QVERIFY2(qAbs(ordinary[0] - ordinary[1]) <= 2,
+             qPrintable(QStringLiteral("%1, %2").arg(ordinary[0]).arg(ordinary[1])));
+    const auto [narrowest, widest] = std::minmax_element(letterWidths.begin(), letterWidths.end());
+    for (int row = 0; row < 2; ++row) {
+        const int slot = missing[row] - 2 * ordinary[row];
+        QVERIFY2(slot >= *narrowest - 3 && slot <= *widest + 3, qPrintable(QString::number(slot)));
     }
 }
 
