@@ -6,6 +6,7 @@
 #include "screens/appwindow.h"
 #include "sound/soundplayer.h"
 #include "testing/controls.h"
+#include "testing/recordingsound.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,20 +20,6 @@ using namespace Tovik;
 using namespace Gapwise;
 
 namespace {
-
-// Remembers every sound asked for, and the pointers shown at that moment.
-class ObservingSound : public SoundPlayer
-{
-public:
-    void play(const QString &filePath) override
-    {
-        played.append(filePath);
-        if (observe)
-            observe();
-    }
-    QStringList played;
-    std::function<void()> observe;
-};
 
 const QString rightSound = QStringLiteral("/opt/gapwise/right.wav");
 const QString wrongSound = QStringLiteral("/opt/gapwise/wrong.wav");
@@ -79,7 +66,7 @@ private:
     QPushButton *enter() { return child<QPushButton>(QStringLiteral("cmdEnter")); }
     QStringList visiblePictures();
 
-    ObservingSound m_sound;
+    RecordingSound m_sound;
     std::unique_ptr<GapwiseScreen> m_screen;
 };
 

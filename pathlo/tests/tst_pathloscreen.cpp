@@ -9,6 +9,7 @@
 #include "screens/appwindow.h"
 #include "sound/soundplayer.h"
 #include "testing/controls.h"
+#include "testing/recordingsound.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,21 +28,6 @@ using namespace Pathlo;
 Q_DECLARE_METATYPE(Pathlo::Shape)
 
 namespace {
-
-// Remembers every sound asked for, and lets a test look at the screen at
-// that moment.
-class ObservingSound : public SoundPlayer
-{
-public:
-    void play(const QString &filePath) override
-    {
-        played.append(filePath);
-        if (observe)
-            observe();
-    }
-    QStringList played;
-    std::function<void()> observe;
-};
 
 const QString rightSound = QStringLiteral("/opt/pathlo/right.wav");
 const QString wrongSound = QStringLiteral("/opt/pathlo/wrong.wav");
@@ -124,7 +110,7 @@ private:
     QPushButton *enter() { return child<QPushButton>(QStringLiteral("cmdEnter")); }
     QTimer *timer2() { return child<QTimer>(QStringLiteral("Timer2")); }
 
-    ObservingSound m_sound;
+    RecordingSound m_sound;
     std::unique_ptr<PathloScreen> m_screen;
 };
 

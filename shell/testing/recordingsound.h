@@ -5,10 +5,19 @@
 
 #include <QStringList>
 
-// Remembers every sound asked for, in order.
+#include <functional>
+
+// Remembers every sound asked for, in order, and lets a test look at the
+// screen at the moment a sound is asked for.
 class RecordingSound : public Tovik::SoundPlayer
 {
 public:
-    void play(const QString &filePath) override { played.append(filePath); }
+    void play(const QString &filePath) override
+    {
+        played.append(filePath);
+        if (observe)
+            observe();
+    }
     QStringList played;
+    std::function<void()> observe;
 };

@@ -6,6 +6,7 @@
 #include "sound/soundplayer.h"
 #include "testing/controls.h"
 #include "testing/passagetesting.h"
+#include "testing/recordingsound.h"
 #include "truvexcontent.h"
 #include "truvexscreen.h"
 #include "typing/sentenceentry.h"
@@ -23,21 +24,6 @@ using namespace Tovik;
 using Tovik::SentenceEntry;
 
 namespace {
-
-// Remembers every sound asked for, and lets a test look at the screen at
-// that moment.
-class ObservingSound : public SoundPlayer
-{
-public:
-    void play(const QString &filePath) override
-    {
-        played.append(filePath);
-        if (observe)
-            observe();
-    }
-    QStringList played;
-    std::function<void()> observe;
-};
 
 const QString rightSound = QStringLiteral("/opt/truvex/right.wav");
 const QString wrongSound = QStringLiteral("/opt/truvex/wrong.wav");
@@ -94,7 +80,7 @@ private:
     QColor textColour(QWidget *w) { return w->palette().color(QPalette::WindowText); }
     QStringList visibleMaterial();
 
-    ObservingSound m_sound;
+    RecordingSound m_sound;
     std::unique_ptr<Truvex::TruvexScreen> m_screen;
 };
 
