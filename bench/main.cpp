@@ -19,6 +19,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -273,6 +274,17 @@ int main(int argc, char **argv)
         rows.append(row);
     }
     std::printf("\n%s", qPrintable(summaryTable(rows, heading)));
+    // The same medians for bench/run-bench's table.
+    const auto bare = std::find_if(rows.begin(), rows.end(), [](const SummaryRow &row) {
+        return row.scenario == QLatin1String("bare");
+    });
+    for (const SummaryRow &row : rows) {
+        const QStringList parts = row.scenario.split(QLatin1Char('/'));
+        if (parts.size() != 2 || bare == rows.end() || !row.paintMs || !bare->paintMs)
+            continue;
+        std::printf("result\t%s\t%s screen, first paint in process (ms)\t%.2f\t%.2f\n", qPrintable(parts[0]),
+                    qPrintable(parts[1]), *row.paintMs, *bare->paintMs);
+    }
     std::fflush(stdout);
     // A missed goal is a finding, not a failure; only a measurement that
     // could not be taken makes the run fail.

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QStyleFactory>
 #include <QTest>
@@ -37,10 +38,17 @@ private Q_SLOTS:
     void relayoutAfterResize_data();
     void relayoutAfterResize();
     void repaintWholeScreen();
+    void repaintBareWindow();
+    void resizeBareWindow();
 
 private:
-    // Lets the screen paint what the last step made dirty.
-    static void repaint() { QCoreApplication::processEvents(); }
+    // Lets the screen paint what the last step made dirty and, on a real X
+    // server, waits until the server has taken the frame: what a user sees.
+    static void repaint()
+    {
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+    }
     static PassageScreen *makeScreen(const QString &program)
     {
         if (program == QLatin1String("mirrix"))
@@ -137,6 +145,7 @@ void PassageBench::presentExercise()
             m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
             m_screen->LoadScreen();
             m_screen->repaint(); // at once, before any idle work
+            QGuiApplication::sync();
             times.append(clock.nsecsElapsed());
         }
         std::sort(times.begin(), times.end());
@@ -239,9 +248,46 @@ void PassageBench::repaintWholeScreen()
     QBENCHMARK
     {
         m_screen->repaint();
+        QGuiApplication::sync();
     }
     m_screen->resize(1920, 1080);
     repaint();
+}
+
+void PassageBench::repaintBareWindow()
+{
+    // The yardstick for every figure above: all pixels of an empty window of
+    // the same size painted and handed to the window system.
+    m_screen->hide();
+    QWidget bare;
+    bare.resize(3840, 2160);
+    bare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare));
+    repaint();
+    QBENCHMARK
+    {
+        bare.repaint();
+        QGuiApplication::sync();
+    }
+}
+
+void PassageBench::resizeBareWindow()
+{
+    // The yardstick for relayout: an empty window resized the same way, its
+    // new backing store painted and handed to the window system.
+    m_screen->hide();
+    QWidget bare;
+    bare.resize(1920, 1080);
+    bare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare));
+    repaint();
+    bool big = false;
+    QBENCHMARK
+    {
+        big = !big;
+        bare.resize(big ? QSize(3840, 2160) : QSize(1920, 1080));
+        repaint();
+    }
 }
 
 int main(int argc, char **argv)

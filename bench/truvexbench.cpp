@@ -10,6 +10,7 @@
 #include "typing/sentenceentry.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -34,8 +35,13 @@ private Q_SLOTS:
 
 private:
     static void addSizes();
-    // Lets the screen paint what the last step made dirty.
-    static void repaint() { QCoreApplication::processEvents(); }
+    // Lets the screen paint what the last step made dirty and, on a real X
+    // server, waits until the server has taken the frame: what a user sees.
+    static void repaint()
+    {
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+    }
     void goTo(qint16 level, qint16 exercise);
     SentenceEntry *box() const { return m_screen->findChild<SentenceEntry *>(QStringLiteral("tbEntry")); }
 
@@ -186,6 +192,7 @@ void TruvexBench::repaintWholeScreen()
     QBENCHMARK
     {
         m_screen->repaint();
+        QGuiApplication::sync();
     }
 }
 

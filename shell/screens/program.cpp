@@ -3,6 +3,7 @@
 
 #include "printing/printersystem.h"
 #include "screens/appwindow.h"
+#include "screens/deferreddiscovery.h"
 #include "screens/programscreen.h"
 #include "sound/effectsoundplayer.h"
 #include "surface/fonts.h"
@@ -50,16 +51,21 @@ int runProgram(int argc, char **argv, const Program &program)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ensureFonts();
 
+    // The sound player starts its back end only with the first sound.
     EffectSoundPlayer sound;
     SystemPrinting printing;
+    // The printing system starts once the first screen is on the display; the
+    // title screen's question is answered then.
+    DiscoveryAfterFirstFrame printers(&printing);
     Services services;
     services.sound = &sound;
-    services.printers = &printing;
+    services.printers = &printers;
     services.worksheetPrinter = &printing;
 
     int code = 0;
     {
         AppWindow window(program, services);
+        printers.openAfterFirstPaintOf(&window);
         window.start();
         code = app.exec();
     }

@@ -5,6 +5,7 @@
 #include "fakeprinting.h"
 #include "programs.h"
 #include "screens/appwindow.h"
+#include "screens/deferreddiscovery.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 #include "testing/controls.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void printClickPrintsOneSheetUnderTheHourglass_data();
     void printClickPrintsOneSheetUnderTheHourglass();
     void failedPrintJobRestoresThePointer();
+    void printingSystemAskedOnlyAfterTheFirstFrame();
+    void questionAskedBeforeTheFirstFrameIsNeverLost();
 
 private:
     struct Screens
@@ -267,6 +270,79 @@ void TestPrintIcon::failedPrintJobRestoresThePointer()
     QCOMPARE(screens.printer.sheets.size(), 2);
     screens.printer.finish();
     deliver();
+}
+
+void TestPrintIcon::printingSystemAskedOnlyAfterTheFirstFrame()
+{
+    // As the programs start: the title screen asks at once, the printing
+    // system hears of it once the window has painted, and its answer shows
+    // the icon at the end of the animation; later screens ask it directly.
+    Screens screens;
+    DiscoveryAfterFirstFrame deferred(&screens.discovery);
+    Services services = screens.services;
+    services.printers = &deferred;
+    AppWindow window(programNamed(QStringLiteral("spotrel")), services);
+    deferred.openAfterFirstPaintOf(&window);
+    window.start();
+    auto *title = qobject_cast<TitleScreen *>(window.currentScreen());
+    QVERIFY(title);
+    QCOMPARE(screens.discovery.asked, 0);
+    QVERIFY(!deferred.isOpen());
+
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(screens.discovery.asked, 1);
+    QVERIFY(deferred.isOpen());
+    screens.discovery.answer(onePrinter());
+    QTRY_COMPARE(title->sPrt, QStringLiteral("1"));
+    finishTitle(*title);
+    QVERIFY(Testing::control(title, "imgPrt")->isVisible());
+
+    QTest::mouseClick(Testing::control(title, "cmdEnter"), Qt::LeftButton);
+    auto *exercise = qobject_cast<ExerciseScreen *>(window.currentScreen());
+    QVERIFY(exercise);
+    QCOMPARE(screens.discovery.asked, 2);
+    QVERIFY(!Testing::control(exercise, "imgPrt")->isVisible());
+    screens.discovery.answer(onePrinter());
+    deliver();
+    QVERIFY(Testing::control(exercise, "imgPrt")->isVisible());
+    window.quit();
+}
+
+void TestPrintIcon::questionAskedBeforeTheFirstFrameIsNeverLost()
+{
+    ControlledDiscovery printers;
+    QFuture<PrinterPresence> early;
+    QFuture<PrinterPresence> second;
+    {
+        // Opened by hand: every early question shares the one real answer.
+        DiscoveryAfterFirstFrame deferred(&printers);
+        early = deferred.discover();
+        second = deferred.discover();
+        QVERIFY(!early.isFinished());
+        deferred.open();
+        QCOMPARE(printers.asked, 1);
+        printers.answer(noPrinter());
+        QTRY_VERIFY(early.isFinished() && second.isFinished());
+        QCOMPARE(early.resultCount(), 1);
+        QCOMPARE(second.result().sPrt, QString());
+    }
+    {
+        // A program that ends before its first frame leaves the question
+        // finished without an answer (no printer is known), never hanging.
+        DiscoveryAfterFirstFrame deferred(&printers);
+        early = deferred.discover();
+    }
+    QVERIFY(early.isFinished());
+    QCOMPARE(early.resultCount(), 0);
+    QCOMPARE(printers.asked, 1);
+    {
+        // Without a printing system the answer is: no printer.
+        DiscoveryAfterFirstFrame deferred(nullptr);
+        early = deferred.discover();
+        deferred.open();
+        QVERIFY(early.isFinished());
+        QCOMPARE(early.result().sPrt, QString());
+    }
 }
 
 QTEST_MAIN(TestPrintIcon)

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tovik_startup_split: where a program's start-up time goes. Goes through the
+// steps runProgram() takes, in its order, with a clock around each, in a
+// fresh process, and prints one line per step. The dynamic linker's share
+// comes from the C library itself (bench/run-bench runs the programs with
+// LD_DEBUG=statistics); this tool covers everything from main() on.
+//
+//   tovik_startup_split PROGRAM [without-printers]
+//       PROGRAM: gapwise, pathlo, spotrel, mirrix or truvex; without-printers
+//       gives the screens no printer system, to see what its start costs.
+//
+// Besides the steps of start-up it times, for the record, what the programs
+// only do later: the sound back end's start (the first sound played) and the
+// printer system's answer (asked once the first frame is out, off the
+// user-interface thread).
+#include "gapwiseprogram.h"
+#include "mirrixprogram.h"
+#include "pathloprogram.h"
+#include "pictures/art.h"
+#include "printing/printersystem.h"
+#include "screens/appwindow.h"
+#include "screens/deferreddiscovery.h"
+#include "screens/programscreen.h"
+#include "sound/effectsoundplayer.h"
+#include "spotrelprogram.h"
+#include "surface/fonts.h"
+#include "truvexprogram.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSoundEffect>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+using namespace Tovik;
+
+namespace {
+
+// Wall time, the CPU time of this (the user-interface) thread, which other
+// work on a busy machine disturbs far less, and the peak memory so far.
+class Split
+{
+public:
+    Split() { m_clock.start(); }
+    // Prints the time since the last mark under this step's name.
+    void mark(const char *step)
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        const qint64 cpu = threadCpuNs();
+        std::printf("split\t%s\t%.2f\t%.2f\t%.1f\n", step, double(now - m_last) / 1e6,
+                    double(cpu - m_lastCpu) / 1e6, double(peakResidentKiB()) / 1024.0);
+        std::fflush(stdout);
+        m_last = now;
+        m_lastCpu = cpu;
+    }
+    void restart()
+    {
+        m_last = m_clock.nsecsElapsed();
+        m_lastCpu = threadCpuNs();
+    }
+
+private:
+    static long peakResidentKiB()
+    {
+        std::FILE *status = std::fopen("/proc/self/status", "r");
+        if (!status)
+            return -1;
+        long kib = -1;
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+                break;
+        }
+        std::fclose(status);
+        return kib;
+    }
+
+    static qint64 threadCpuNs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_lastCpu = 0;
+};
+
+// Notes the first paint of the screen on display.
+class PaintSpy : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+Program programNamed(const char *name)
+{
+    if (!std::strcmp(name, "gapwise"))
+        return Gapwise::program();
+    if (!std::strcmp(name, "pathlo"))
+        return Pathlo::program();
+    if (!std::strcmp(name, "mirrix"))
+        return Mirrix::program();
+    if (!std::strcmp(name, "truvex"))
+        return Truvex::program();
+    return Spotrel::program();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Split split;
+    const Program program = programNamed(argc > 1 ? argv[1] : "spotrel");
+    split.restart();
+
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    split.mark("QApplication (window system connection)");
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    split.mark("style");
+    ensureFonts();
+    split.mark("embedded fonts");
+    EffectSoundPlayer sound;
+    split.mark("sound player (no back end yet)");
+    SystemPrinting printing;
+    DiscoveryAfterFirstFrame printers(&printing);
+    split.mark("printer system object");
+    Services services;
+    services.sound = &sound;
+    const bool withPrinters = !(argc > 2 && !std::strcmp(argv[2], "without-printers"));
+    services.printers = withPrinters ? &printers : nullptr;
+    services.worksheetPrinter = &printing;
+
+    // What AppWindow draws first, timed on their own here; the window then
+    // finds them made.
+    Art::windowIcon();
+    split.mark("window icon (drawn)");
+    Art::customCursor();
+    split.mark("custom cursor (drawn)");
+
+    PaintSpy spy;
+    {
+        AppWindow window(program, services);
+        printers.openAfterFirstPaintOf(&window);
+        QObject::connect(&window, &AppWindow::screenChanged, &spy,
+                         [&spy](ProgramScreen *screen) { screen->installEventFilter(&spy); });
+        split.mark("window");
+        window.start();
+        split.mark("title screen built, printers asked, window shown");
+        QTimer guard;
+        guard.start(20000);
+        while (!spy.painted && guard.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The paint event is delivered inside the backing store's sync; the
+        // frame is flushed when that returns.
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+        split.mark("until the first frame is painted and on the server");
+
+        // After start-up, for the record.
+        const QFuture<PrinterPresence> answer =
+            withPrinters ? printers.discover() : QtFuture::makeReadyFuture(PrinterPresence{});
+        while (!answer.isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        split.mark("(later) rest of the printer system's answer");
+        {
+            QSoundEffect effect;
+            effect.setSource(EffectSoundPlayer::defaultSoundUrl());
+            QElapsedTimer wait;
+            wait.start();
+            while (effect.status() == QSoundEffect::Loading && wait.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            effect.play();
+            QCoreApplication::processEvents();
+        }
+        split.mark("(later) sound back end: first sound loaded and started");
+    }
+    return 0;
+}

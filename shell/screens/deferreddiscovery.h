@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "printing/printerservices.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QPromise>
+
+#include <memory>
+
+class QWidget;
+
+namespace Tovik {
+
+// Printer discovery that leaves the printing system alone until the program's
+// first frame is on the display. Starting it (loading the print plugin,
+// connecting to the print server, a worker thread) costs memory and CPU time
+// that the first screen would otherwise wait for, and its answer is needed
+// only later: the print icon shows at the end of the title animation, or on
+// the exercise screen whenever the answer arrives. Whoever asks before that
+// gets a future that the one real discovery answers once it has run.
+class DiscoveryAfterFirstFrame : public QObject, public PrinterDiscovery
+{
+    Q_OBJECT
+
+public:
+    explicit DiscoveryAfterFirstFrame(PrinterDiscovery *printers, QObject *parent = nullptr);
+    ~DiscoveryAfterFirstFrame() override;
+
+    QFuture<PrinterPresence> discover() override;
+
+    // Opens once window has painted its first frame (right after that paint,
+    // so that the frame goes out first).
+    void openAfterFirstPaintOf(QWidget *window);
+    // From now on every question goes straight to the printing system; one
+    // asked before is passed on now.
+    void open();
+    bool isOpen() const { return m_open; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void stopWatching();
+
+    PrinterDiscovery *m_printers; // not owned; may be null: no printer is ever found
+    bool m_open = false;
+    bool m_watching = false; // the application's event filter is in place
+    QPointer<QWidget> m_window;
+    // The answer promised to those who asked before opening.
+    std::shared_ptr<QPromise<PrinterPresence>> m_promised;
+    QFutureWatcher<PrinterPresence> *m_forwarding = nullptr;
+};
+
+} // namespace Tovik
