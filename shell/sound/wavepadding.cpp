@@ -3,6 +3,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tovik::WavePadding {
 
 namespace {
@@ -61,6 +64,13 @@ bool findChunks(const QByteArray &bytes, WaveChunks *found)
     return false;
 }
 
+void putLe16(QByteArray &out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
 void putLe32(QByteArray &out, quint32 value)
 {
     char bytes[4];
@@ -80,37 +90,64 @@ QByteArray withSilence(const QByteArray &bytes, int silenceMs)
     const quint16 channels = le16(bytes, fmt + 2);
     const quint32 sampleRate = le32(bytes, fmt + 4);
     const quint16 blockAlign = le16(bytes, fmt + 12);
-    const quint16 bits = le16(bytes, fmt + 14);
     // WAVE_FORMAT_EXTENSIBLE names the real format in its sub-format GUID.
     if (tag == 0xFFFE && chunks.format.size >= 40)
         tag = le16(bytes, fmt + 24);
-    if ((tag != 1 && tag != 3) || channels == 0 || sampleRate == 0 || blockAlign == 0 || bits == 0 ||
-        blockAlign < channels * ((bits + 7) / 8))
+    if (channels == 0 || sampleRate == 0 || blockAlign == 0 || blockAlign % channels != 0)
+        return {};
+    // What a sample takes in the file; the bits said to be valid only ever
+    // fill it from the top.
+    const int width = blockAlign / channels;
+    const bool pcm = tag == 1 && width >= 1 && width <= 4;
+    const bool floating = tag == 3 && (width == 4 || width == 8);
+    if (!pcm && !floating)
         return {};
 
-    const qsizetype samples = chunks.data.size - chunks.data.size % blockAlign;
-    const qsizetype silence = qsizetype(sampleRate) * silenceMs / 1000 * blockAlign;
-    // Unsigned 8-bit samples are silent at their midpoint, all others at zero.
-    const char quiet = tag == 1 && bits == 8 ? char(0x80) : char(0);
-
-    const qsizetype formatSize = chunks.format.size + (chunks.format.size & 1);
-    if (4 + 8 + formatSize + 8 + samples + silence > qsizetype(0xFFFFFFFFu))
+    // Qt plays 8- and 16-bit integer samples only: wider and floating-point
+    // ones become 16-bit.
+    const int outWidth = pcm && width == 1 ? 1 : 2;
+    const qsizetype frames = chunks.data.size / blockAlign;
+    const qsizetype silentFrames = qsizetype(sampleRate) * silenceMs / 1000;
+    const qsizetype outBytes = (frames + silentFrames) * channels * outWidth;
+    if (outBytes > qsizetype(0xFFFFFFFFu) - 36)
         return {};
 
     QByteArray out;
-    out.reserve(12 + 8 + formatSize + 8 + samples + silence);
+    out.reserve(44 + outBytes);
     out.append("RIFF");
-    putLe32(out, quint32(4 + 8 + formatSize + 8 + samples + silence));
+    putLe32(out, quint32(36 + outBytes));
     out.append("WAVE");
     out.append("fmt ");
-    putLe32(out, quint32(chunks.format.size));
-    out.append(bytes.constData() + fmt, chunks.format.size);
-    if (chunks.format.size & 1)
-        out.append('\0');
+    putLe32(out, 16);
+    putLe16(out, 1); // integer PCM
+    putLe16(out, channels);
+    putLe32(out, sampleRate);
+    putLe32(out, sampleRate * channels * outWidth);
+    putLe16(out, quint16(channels * outWidth));
+    putLe16(out, quint16(8 * outWidth));
     out.append("data");
-    putLe32(out, quint32(samples + silence));
-    out.append(bytes.constData() + chunks.data.body, samples);
-    out.append(QByteArray(silence, quiet));
+    putLe32(out, quint32(outBytes));
+
+    const char *in = bytes.constData() + chunks.data.body;
+    const qsizetype samples = frames * channels;
+    if (width == outWidth) {
+        out.append(in, samples * width);
+    } else {
+        for (qsizetype i = 0; i < samples; ++i, in += width) {
+            qint16 value = 0;
+            if (floating) {
+                const double v =
+                    width == 4 ? double(qFromLittleEndian<float>(in)) : qFromLittleEndian<double>(in);
+                // NaN and beyond full scale are clipped, not wrapped.
+                value = qint16(std::lround(std::isnan(v) ? 0.0 : std::clamp(v, -1.0, 1.0) * 32767.0));
+            } else {
+                value = qFromLittleEndian<qint16>(in + width - 2); // the top 16 bits
+            }
+            putLe16(out, quint16(value));
+        }
+    }
+    // Unsigned 8-bit samples are silent at their midpoint, all others at zero.
+    out.append(QByteArray(silentFrames * channels * outWidth, outWidth == 1 ? char(0x80) : char(0)));
     return out;
 }
 

@@ -13,13 +13,14 @@ namespace WavePadding {
 // Silence added after every sound; the loss measured is well below it.
 constexpr int SilenceMs = 250;
 
-// The same sound as a plain WAV file (format and sample data; other chunks
-// dropped) whose samples are followed by silenceMs of silence. Empty when
-// bytes are not a complete WAV (all chunks up to the sample data there; the
-// RIFF size, often left 0 or -1, is not trusted) of integer PCM or float samples: those are
-// the formats that can be lengthened without decoding them, and the only
-// ones Qt plays. A trailing partial frame is dropped, so that the silence
-// starts on a frame.
+// The same sound as a plain WAV file of 8- or 16-bit integer samples (the
+// only ones QSoundEffect plays: 24- and 32-bit and floating-point samples,
+// plain or "extensible", are brought to 16 bits), followed by silenceMs of
+// silence. Channels and rate stay; chunks other than the format and the
+// samples are dropped, and so is a trailing partial frame. Empty when bytes
+// are not a complete WAV (all chunks up to the sample data there; the RIFF
+// size, often left 0 or -1, is not trusted) of integer or floating-point
+// samples.
 QByteArray withSilence(const QByteArray &bytes, int silenceMs = SilenceMs);
 
 } // namespace WavePadding

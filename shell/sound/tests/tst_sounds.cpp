@@ -16,6 +16,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -370,51 +371,81 @@ void TestSounds::soundIsFollowedBySilence_data()
 {
     QTest::addColumn<QByteArray>("wave");
     QTest::addColumn<QByteArray>("samples"); // what must come before the silence
-    QTest::addColumn<int>("frameBytes");
+    QTest::addColumn<int>("channels");
     QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("bits"); // of what is played
     QTest::addColumn<char>("quiet");
 
-    const auto generated = [](const char *name) {
-        const QByteArray bytes = readAll(soundFile(QString::fromLatin1(name)));
-        return std::make_pair(bytes, chunksOf(bytes).data);
-    };
     for (const char *name : {"right.wav", "wrong.wav", "default.wav"}) {
-        const auto [bytes, samples] = generated(name);
-        QTest::newRow(name) << bytes << samples << 2 << 44100 << char(0);
+        const QByteArray bytes = readAll(soundFile(QString::fromLatin1(name)));
+        QTest::newRow(name) << bytes << chunksOf(bytes).data << 1 << 44100 << 16 << char(0);
     }
     const QByteArray ramp = QByteArray::fromHex("00102030405060708090a0b0c0d0e0f0");
     QTest::newRow("8-bit unsigned stereo")
-        << buildWave(1, 2, 8000, 8, ramp) << ramp << 2 << 8000 << char(0x80);
-    QTest::newRow("32-bit float mono") << buildWave(3, 1, 22050, 32, ramp) << ramp << 4 << 22050 << char(0);
-    QTest::newRow("24-bit extensible stereo")
-        << buildWave(1, 2, 48000, 24, ramp.left(12), {}, true) << ramp.left(12) << 6 << 48000 << char(0);
+        << buildWave(1, 2, 8000, 8, ramp) << ramp << 2 << 8000 << 8 << char(0x80);
     QTest::newRow("chunks before the data")
-        << buildWave(1, 1, 11025, 16, ramp, "LIST" + le32(5) + "abcde" + QByteArray(1, '\0')) << ramp << 2
-        << 11025 << char(0);
+        << buildWave(1, 1, 11025, 16, ramp, "LIST" + le32(5) + "abcde" + QByteArray(1, '\0')) << ramp << 1
+        << 11025 << 16 << char(0);
     QTest::newRow("a partial frame at the end")
-        << buildWave(1, 2, 44100, 16, ramp.left(11)) << ramp.left(8) << 4 << 44100 << char(0);
+        << buildWave(1, 2, 44100, 16, ramp.left(11)) << ramp.left(8) << 2 << 44100 << 16 << char(0);
+
+    // Samples Qt cannot play become 16-bit ones.
+    const QByteArray s24 = QByteArray::fromHex("a1b2c3"
+                                               "d4e5f6"
+                                               "010080"
+                                               "ffff7f");
+    QTest::newRow("24-bit extensible stereo")
+        << buildWave(1, 2, 48000, 24, s24, {}, true) << QByteArray::fromHex("b2c3e5f60080ff7f") << 2 << 48000
+        << 16 << char(0);
+    const QByteArray s32 = QByteArray::fromHex("0011a1b2"
+                                               "00220080");
+    QTest::newRow("32-bit integer mono")
+        << buildWave(1, 1, 22050, 32, s32) << QByteArray::fromHex("a1b20080") << 1 << 22050 << 16 << char(0);
+    QByteArray f32;
+    for (float v : {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 3.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        char bytes[4];
+        qToLittleEndian(v, bytes);
+        f32.append(bytes, 4);
+    }
+    QByteArray s16;
+    for (qint16 v : {0, 16384, -16384, 32767, -32767, 32767, -32767, 0})
+        s16 += le16(quint16(v));
+    QTest::newRow("32-bit float stereo")
+        << buildWave(3, 2, 44100, 32, f32) << s16 << 2 << 44100 << 16 << char(0);
+    QTest::newRow("32-bit float, extensible")
+        << buildWave(3, 2, 44100, 32, f32, {}, true) << s16 << 2 << 44100 << 16 << char(0);
 }
 
-// The lengthened sound is the same format, every sample of the original in
-// place, then exactly SilenceMs of silent frames.
+// The lengthened sound is plain PCM of the same channels and rate, every
+// sample of the original in place, then exactly SilenceMs of silent frames.
 void TestSounds::soundIsFollowedBySilence()
 {
     QFETCH(QByteArray, wave);
     QFETCH(QByteArray, samples);
-    QFETCH(int, frameBytes);
+    QFETCH(int, channels);
     QFETCH(int, rate);
+    QFETCH(int, bits);
     QFETCH(char, quiet);
 
     const QByteArray padded = Tovik::WavePadding::withSilence(wave);
-    const Chunks in = chunksOf(wave);
     const Chunks out = chunksOf(padded);
     QVERIFY(out.sizesAgree);
-    QCOMPARE(out.format, in.format);
-    QVERIFY(out.data.startsWith(samples));
+    const int frameBytes = channels * bits / 8;
+    QCOMPARE(out.format, le16(1) + le16(quint16(channels)) + le32(quint32(rate)) +
+                             le32(quint32(rate * frameBytes)) + le16(quint16(frameBytes)) +
+                             le16(quint16(bits)));
+    QCOMPARE(out.data.left(samples.size()).toHex(), samples.toHex());
     const QByteArray silence = out.data.mid(samples.size());
     QCOMPARE(silence.size(), qsizetype(rate) * Tovik::WavePadding::SilenceMs / 1000 * frameBytes);
     QCOMPARE(silence.count(quiet), silence.size());
     QVERIFY(Tovik::WavePadding::SilenceMs >= 200); // the output loses up to 120 ms
+
+    // And Qt plays it.
+    const QString path = m_dir->filePath(QStringLiteral("padded.wav"));
+    QVERIFY(writeFile(path, padded));
+    QSoundEffect effect;
+    effect.setSource(urlOf(path));
+    VERIFY_LOADS(&effect);
 }
 
 void TestSounds::soundThatCannotBeLengthenedIsLeftAlone_data()
@@ -426,6 +457,8 @@ void TestSounds::soundThatCannotBeLengthenedIsLeftAlone_data()
     QTest::newRow("not a WAV") << QByteArray("this is not a sound at all");
     QTest::newRow("MP3 in a WAV") << undecodableWave();
     QTest::newRow("ADPCM, extensible") << buildWave(2, 1, 8000, 4, ramp, {}, true);
+    QTest::newRow("16-bit float") << buildWave(3, 1, 8000, 16, ramp);
+    QTest::newRow("a frame that splits a sample") << buildWave(1, 2, 8000, 8, ramp).replace(32, 2, le16(3));
     QTest::newRow("cut off in the samples") << right.left(1000);
     QTest::newRow("cut off in the format") << right.left(30);
     QTest::newRow("no format chunk") << right.left(12) + right.mid(36);
