@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/effectsoundplayer.h"
 
+#include "sound/audiokey.h"
 #include "sound/wavepadding.h"
 
 #include <QFile>
@@ -17,7 +18,11 @@ namespace Tovik {
 // (QT_LOGGING_RULES="tovik.sound.debug=true"); silent by default.
 Q_LOGGING_CATEGORY(lcSound, "tovik.sound", QtInfoMsg)
 
-EffectSoundPlayer::EffectSoundPlayer(QObject *parent) : QObject(parent) {}
+// Only looks at a few paths: the audio system is reached on the first play.
+EffectSoundPlayer::EffectSoundPlayer(QObject *parent) : QObject(parent)
+{
+    AudioKey::keepOutOfHome();
+}
 
 // The effects are children and die with QObject; disconnecting first keeps a
 // late status change from reaching a half-destroyed player.
