@@ -86,7 +86,7 @@ QUrl EffectSoundPlayer::playableUrl(const QUrl &source)
     QFile file(source.isLocalFile() ? source.toLocalFile() : QLatin1Char(':') + source.path());
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPaddedFileBytes)
         return source;
-    const QByteArray padded = WavePadding::withSilence(file.read(MaxPaddedFileBytes));
+    const QByteArray padded = WavePadding::withSilence(file.readAll());
     if (padded.isEmpty())
         return source;
     return QUrl(QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(padded.toBase64()));
