@@ -90,6 +90,7 @@ inline void verifySession(const Report &report, const QString &program, const QS
     bool measured = false;
     const int stall = report.value(QStringLiteral("stall.ms")).toInt(&measured);
     QVERIFY2(measured, log.constData());
+    qInfo("the event loop stood still for at most %d ms while the sounds were asked for", stall);
     QVERIFY2(stall < LongestStallMs,
              qPrintable(QStringLiteral("the screen stood still for %1 ms").arg(stall)));
 }
