@@ -143,6 +143,9 @@ inline Report runProbe(const QString &folder, const QString &program, const QPro
     report.errors = QString::fromLocal8Bit(process.readAllStandardError());
     if (process.exitStatus() != QProcess::NormalExit)
         report.lines.append({QStringLiteral("crashed"), QStringLiteral("yes")});
+    // What the process really ended with: a sanitizer's report at exit
+    // changes it after the program's own "exit" line.
+    report.lines.append({QStringLiteral("status"), QString::number(process.exitCode())});
     return report;
 }
 

@@ -52,6 +52,7 @@ inline void verifySession(const Report &report, const QString &program, const QS
     QVERIFY2(report.values(QStringLiteral("crashed")).isEmpty(), log.constData());
     QVERIFY2(report.values(QStringLiteral("stuck")).isEmpty(), log.constData());
     QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
+    QVERIFY2(report.value(QStringLiteral("status")) == QLatin1String("0"), log.constData());
 
     QCOMPARE(report.value(QStringLiteral("caption")), programNamed(program).identity.caption);
     QCOMPARE(report.value(QStringLiteral("first.level")), levelCaption(0));
