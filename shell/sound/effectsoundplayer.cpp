@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/effectsoundplayer.h"
 
+#include "sound/audiokey.h"
+#include "sound/wavepadding.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSoundEffect>
 #include <QtEndian>
 
@@ -10,14 +14,22 @@
 
 namespace Tovik {
 
-EffectSoundPlayer::EffectSoundPlayer(QObject *parent) : QObject(parent) {}
+// Which sound each play() starts, for whoever wants to follow it
+// (QT_LOGGING_RULES="tovik.sound.debug=true"); silent by default.
+Q_LOGGING_CATEGORY(lcSound, "tovik.sound", QtInfoMsg)
+
+// Only looks at a few paths: the audio system is reached on the first play.
+EffectSoundPlayer::EffectSoundPlayer(QObject *parent) : QObject(parent)
+{
+    AudioKey::keepOutOfHome();
+}
 
 // The effects are children and die with QObject; disconnecting first keeps a
 // late status change from reaching a half-destroyed player.
 EffectSoundPlayer::~EffectSoundPlayer()
 {
-    for (QSoundEffect *effect : m_effects)
-        effect->disconnect(this);
+    for (const Kept &kept : m_effects)
+        kept.effect->disconnect(this);
 }
 
 QUrl EffectSoundPlayer::defaultSoundUrl()
@@ -64,10 +76,20 @@ bool EffectSoundPlayer::isWaveFile(const QString &filePath)
 
 QSoundEffect *EffectSoundPlayer::effectFor(const QUrl &source) const
 {
-    const auto it = std::find_if(m_effects.begin(), m_effects.end(), [&source](const QSoundEffect *effect) {
-        return effect->source() == source;
-    });
-    return it == m_effects.end() ? nullptr : *it;
+    const auto it = std::find_if(m_effects.begin(), m_effects.end(),
+                                 [&source](const Kept &kept) { return kept.source == source; });
+    return it == m_effects.end() ? nullptr : it->effect;
+}
+
+QUrl EffectSoundPlayer::playableUrl(const QUrl &source)
+{
+    QFile file(source.isLocalFile() ? source.toLocalFile() : QLatin1Char(':') + source.path());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPaddedFileBytes)
+        return source;
+    const QByteArray padded = WavePadding::withSilence(file.readAll());
+    if (padded.isEmpty())
+        return source;
+    return QUrl(QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(padded.toBase64()));
 }
 
 void EffectSoundPlayer::play(const QString &filePath)
@@ -86,13 +108,14 @@ void EffectSoundPlayer::start(const QUrl &source)
     // QSoundEffect::play() on an effect that is already playing does not
     // start it over (Qt 6.4 even leaves it silent). A play still waiting for its sample to load counts as
     // playing, so a slow sound cannot start late over a newer one.
-    for (QSoundEffect *other : m_effects) {
-        if (other->isPlaying())
-            other->stop();
+    for (const Kept &other : m_effects) {
+        if (other.effect->isPlaying())
+            other.effect->stop();
     }
 
     m_current = effect;
     m_lastSource = source;
+    qCDebug(lcSound, "playing %s", qUtf8Printable(source.toDisplayString()));
     if (effect->status() == QSoundEffect::Error) {
         // play() on a failed effect does nothing at all.
         if (source != defaultSoundUrl())
@@ -106,19 +129,20 @@ void EffectSoundPlayer::start(const QUrl &source)
 // needed and evicting the least recently played beyond MaxEffects.
 QSoundEffect *EffectSoundPlayer::takeOrCreate(const QUrl &source)
 {
-    if (QSoundEffect *kept = effectFor(source)) {
-        const auto it = std::find(m_effects.begin(), m_effects.end(), kept);
+    const auto it = std::find_if(m_effects.begin(), m_effects.end(),
+                                 [&source](const Kept &kept) { return kept.source == source; });
+    if (it != m_effects.end()) {
         std::rotate(m_effects.begin(), it, it + 1);
-        return kept;
+        return m_effects.front().effect;
     }
 
     auto *effect = new QSoundEffect(this);
     connect(effect, &QSoundEffect::statusChanged, this, [this, effect] { onStatusChanged(effect); });
-    effect->setSource(source);
-    m_effects.insert(m_effects.begin(), effect);
+    effect->setSource(playableUrl(source));
+    m_effects.insert(m_effects.begin(), Kept{source, effect});
 
     while (static_cast<int>(m_effects.size()) > MaxEffects) {
-        QSoundEffect *oldest = m_effects.back();
+        QSoundEffect *oldest = m_effects.back().effect;
         m_effects.pop_back();
         oldest->disconnect(this);
         oldest->stop();
@@ -135,7 +159,7 @@ void EffectSoundPlayer::onStatusChanged(QSoundEffect *effect)
 {
     if (effect->status() != QSoundEffect::Error || effect != m_current)
         return;
-    if (effect->source() == defaultSoundUrl())
+    if (effect == effectFor(defaultSoundUrl()))
         return;
     start(defaultSoundUrl());
 }

@@ -3,6 +3,7 @@
 // driven through the real QSoundEffect (no audio device needed).
 
 #include "sound/effectsoundplayer.h"
+#include "sound/wavepadding.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -167,6 +170,72 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+QByteArray le16(quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    return QByteArray(bytes, 2);
+}
+
+QByteArray le32(quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+// A WAV file built chunk by chunk: a format chunk of the given tag, extra
+// chunks before the data, and the data as given.
+QByteArray buildWave(quint16 tag, quint16 channels, quint32 rate, quint16 bits, const QByteArray &data,
+                     const QByteArray &extraChunks = {}, bool extensible = false)
+{
+    const quint16 blockAlign = quint16(channels * ((bits + 7) / 8));
+    QByteArray format = le16(extensible ? 0xFFFE : tag) + le16(channels) + le32(rate) +
+                        le32(rate * blockAlign) + le16(blockAlign) + le16(bits);
+    if (extensible) {
+        // cbSize, valid bits, channel mask, then the sub-format GUID.
+        format +=
+            le16(22) + le16(bits) + le32(0) + le16(tag) + QByteArray::fromHex("000000001000800000aa00389b71");
+    }
+    QByteArray body = "WAVE" + QByteArray("fmt ") + le32(quint32(format.size())) + format + extraChunks +
+                      "data" + le32(quint32(data.size())) + data;
+    return "RIFF" + le32(quint32(body.size())) + body;
+}
+
+// The sample bytes of a WAV's data chunk and its format chunk, found by
+// walking the chunks.
+struct Chunks
+{
+    QByteArray format;
+    QByteArray data;
+    bool sizesAgree = false;
+};
+
+Chunks chunksOf(const QByteArray &bytes)
+{
+    Chunks chunks;
+    if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return chunks;
+    chunks.sizesAgree = le(bytes, 4, 4) == quint32(bytes.size() - 8);
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const qsizetype size = le(bytes, at + 4, 4);
+        if (bytes.mid(at, 4) == "fmt ")
+            chunks.format = bytes.mid(at + 8, size);
+        else if (bytes.mid(at, 4) == "data")
+            chunks.data = bytes.mid(at + 8, size);
+        at += 8 + size + (size & 1);
+    }
+    return chunks;
+}
+
+QByteArray dataUrlBytes(const QUrl &url)
+{
+    const QString text = url.toString();
+    const QString prefix = QStringLiteral("data:audio/wav;base64,");
+    return text.startsWith(prefix) ? QByteArray::fromBase64(text.mid(prefix.size()).toLatin1())
+                                   : QByteArray();
+}
+
 // Waits for the effect's sample to finish loading (on Qt's loader thread) and
 // reports whether it could be decoded. Some Qt versions fail every effect when
 // there is no audio device; then nothing can be learnt and the test is skipped.
@@ -192,6 +261,14 @@ private Q_SLOTS:
     void rightSoundRisesInPitch();
     void wrongSoundIsLow();
 
+    void soundIsFollowedBySilence_data();
+    void soundIsFollowedBySilence();
+    void soundThatCannotBeLengthenedIsLeftAlone_data();
+    void soundThatCannotBeLengthenedIsLeftAlone();
+    void effectIsGivenTheSoundWithSilenceAfterIt_data();
+    void effectIsGivenTheSoundWithSilenceAfterIt();
+    void largeFileIsPlayedAsItIs();
+
     void existingFilePlaysThatFile_data();
     void existingFilePlaysThatFile();
     void unusableFilePlaysDefaultSound_data();
@@ -214,12 +291,23 @@ private:
         QFile::remove(path);
         return QFile::copy(source, path) ? path : QString();
     }
+
+    // A copy whose sound differs in one sample from every other so far.
+    QString freshCopyOf(const QString &source, const QString &name)
+    {
+        static quint8 serial = 0;
+        QByteArray bytes = readAll(source);
+        bytes[bytes.size() / 2] = char(++serial);
+        const QString path = m_dir->filePath(name);
+        return writeFile(path, bytes) ? path : QString();
+    }
 };
 
 void TestSounds::init()
 {
-    // A fresh folder per test: fresh file names mean Qt's global sample cache
-    // has not loaded them yet, so loading really is pending.
+    // A fresh folder per test. Qt's global sample cache keeps what it has
+    // loaded by source, and the player's sources carry the sound itself:
+    // a sound must differ in content (freshCopyOf) to be loading at first.
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -277,6 +365,149 @@ void TestSounds::wrongSoundIsLow()
     QVERIFY2(wave.error.isEmpty(), qPrintable(wave.error));
     const double frequency = dominantFrequency(wave, 0, wave.samples.size());
     QVERIFY2(frequency < 400.0, qPrintable(QString::number(frequency)));
+}
+
+void TestSounds::soundIsFollowedBySilence_data()
+{
+    QTest::addColumn<QByteArray>("wave");
+    QTest::addColumn<QByteArray>("samples"); // what must come before the silence
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("bits"); // of what is played
+    QTest::addColumn<char>("quiet");
+
+    for (const char *name : {"right.wav", "wrong.wav", "default.wav"}) {
+        const QByteArray bytes = readAll(soundFile(QString::fromLatin1(name)));
+        QTest::newRow(name) << bytes << chunksOf(bytes).data << 1 << 44100 << 16 << char(0);
+    }
+    const QByteArray ramp = QByteArray::fromHex("00102030405060708090a0b0c0d0e0f0");
+    QTest::newRow("8-bit unsigned stereo")
+        << buildWave(1, 2, 8000, 8, ramp) << ramp << 2 << 8000 << 8 << char(0x80);
+    QTest::newRow("chunks before the data")
+        << buildWave(1, 1, 11025, 16, ramp, "LIST" + le32(5) + "abcde" + QByteArray(1, '\0')) << ramp << 1
+        << 11025 << 16 << char(0);
+    QTest::newRow("a partial frame at the end")
+        << buildWave(1, 2, 44100, 16, ramp.left(11)) << ramp.left(8) << 2 << 44100 << 16 << char(0);
+
+    // Samples Qt cannot play become 16-bit ones.
+    const QByteArray s24 = QByteArray::fromHex("a1b2c3"
+                                               "d4e5f6"
+                                               "010080"
+                                               "ffff7f");
+    QTest::newRow("24-bit extensible stereo")
+        << buildWave(1, 2, 48000, 24, s24, {}, true) << QByteArray::fromHex("b2c3e5f60080ff7f") << 2 << 48000
+        << 16 << char(0);
+    const QByteArray s32 = QByteArray::fromHex("0011a1b2"
+                                               "00220080");
+    QTest::newRow("32-bit integer mono")
+        << buildWave(1, 1, 22050, 32, s32) << QByteArray::fromHex("a1b20080") << 1 << 22050 << 16 << char(0);
+    QByteArray f32;
+    for (float v : {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 3.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        char bytes[4];
+        qToLittleEndian(v, bytes);
+        f32.append(bytes, 4);
+    }
+    QByteArray s16;
+    for (qint16 v : {0, 16384, -16384, 32767, -32767, 32767, -32767, 0})
+        s16 += le16(quint16(v));
+    QTest::newRow("32-bit float stereo")
+        << buildWave(3, 2, 44100, 32, f32) << s16 << 2 << 44100 << 16 << char(0);
+    QTest::newRow("32-bit float, extensible")
+        << buildWave(3, 2, 44100, 32, f32, {}, true) << s16 << 2 << 44100 << 16 << char(0);
+}
+
+// The lengthened sound is plain PCM of the same channels and rate, every
+// sample of the original in place, then exactly SilenceMs of silent frames.
+void TestSounds::soundIsFollowedBySilence()
+{
+    QFETCH(QByteArray, wave);
+    QFETCH(QByteArray, samples);
+    QFETCH(int, channels);
+    QFETCH(int, rate);
+    QFETCH(int, bits);
+    QFETCH(char, quiet);
+
+    const QByteArray padded = Tovik::WavePadding::withSilence(wave);
+    const Chunks out = chunksOf(padded);
+    QVERIFY(out.sizesAgree);
+    const int frameBytes = channels * bits / 8;
+    QCOMPARE(out.format, le16(1) + le16(quint16(channels)) + le32(quint32(rate)) +
+                             le32(quint32(rate * frameBytes)) + le16(quint16(frameBytes)) +
+                             le16(quint16(bits)));
+    QCOMPARE(out.data.left(samples.size()).toHex(), samples.toHex());
+    const QByteArray silence = out.data.mid(samples.size());
+    QCOMPARE(silence.size(), qsizetype(rate) * Tovik::WavePadding::SilenceMs / 1000 * frameBytes);
+    QCOMPARE(silence.count(quiet), silence.size());
+    QVERIFY(Tovik::WavePadding::SilenceMs >= 200); // the output loses up to 120 ms
+
+    // And Qt plays it.
+    const QString path = m_dir->filePath(QStringLiteral("padded.wav"));
+    QVERIFY(writeFile(path, padded));
+    QSoundEffect effect;
+    effect.setSource(urlOf(path));
+    VERIFY_LOADS(&effect);
+}
+
+void TestSounds::soundThatCannotBeLengthenedIsLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("wave");
+    const QByteArray right = readAll(soundFile(QStringLiteral("right.wav")));
+    const QByteArray ramp = QByteArray::fromHex("00102030405060708090a0b0c0d0e0f0");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a WAV") << QByteArray("this is not a sound at all");
+    QTest::newRow("MP3 in a WAV") << undecodableWave();
+    QTest::newRow("ADPCM, extensible") << buildWave(2, 1, 8000, 4, ramp, {}, true);
+    QTest::newRow("16-bit float") << buildWave(3, 1, 8000, 16, ramp);
+    QTest::newRow("a frame that splits a sample") << buildWave(1, 2, 8000, 8, ramp).replace(32, 2, le16(3));
+    QTest::newRow("cut off in the samples") << right.left(1000);
+    QTest::newRow("cut off in the format") << right.left(30);
+    QTest::newRow("no format chunk") << right.left(12) + right.mid(36);
+    QTest::newRow("no channels") << buildWave(1, 0, 8000, 16, ramp);
+    QTest::newRow("no sample rate") << buildWave(1, 1, 0, 16, ramp);
+}
+
+void TestSounds::soundThatCannotBeLengthenedIsLeftAlone()
+{
+    QFETCH(QByteArray, wave);
+    QVERIFY(Tovik::WavePadding::withSilence(wave).isEmpty());
+}
+
+void TestSounds::effectIsGivenTheSoundWithSilenceAfterIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // the file whose sound is played
+    QTest::newRow("right") << "right.wav"
+                           << "right.wav";
+    QTest::newRow("wrong") << "wrong.wav"
+                           << "wrong.wav";
+    QTest::newRow("the built-in sound") << "missing.wav"
+                                        << "default.wav";
+}
+
+void TestSounds::effectIsGivenTheSoundWithSilenceAfterIt()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    EffectSoundPlayer player;
+    player.play(QFileInfo::exists(soundFile(name)) ? soundFile(name) : m_dir->filePath(name));
+    QSoundEffect *effect = player.effectFor(player.lastSource());
+    QVERIFY(effect);
+    QVERIFY(effect->isPlaying());
+    const QByteArray played = dataUrlBytes(effect->source());
+    QVERIFY(!played.isEmpty());
+    QCOMPARE(played, Tovik::WavePadding::withSilence(readAll(soundFile(expected))));
+    VERIFY_LOADS(effect); // Qt takes the sound from memory
+}
+
+void TestSounds::largeFileIsPlayedAsItIs()
+{
+    const QByteArray large(EffectSoundPlayer::MaxPaddedFileBytes, '\0');
+    const QString path = m_dir->filePath(QStringLiteral("large.wav"));
+    QVERIFY(writeFile(path, buildWave(1, 2, 44100, 16, large)));
+    EffectSoundPlayer player;
+    player.play(path);
+    QCOMPARE(player.lastSource(), urlOf(path));
+    QCOMPARE(player.effectFor(urlOf(path))->source(), urlOf(path));
 }
 
 void TestSounds::existingFilePlaysThatFile_data()
@@ -414,7 +645,7 @@ void TestSounds::newSoundStopsThePlayingOne()
 
 void TestSounds::soundStillLoadingDoesNotStartLate()
 {
-    const QString first = copyOf(soundFile(QStringLiteral("right.wav")), QStringLiteral("slow.wav"));
+    const QString first = freshCopyOf(soundFile(QStringLiteral("right.wav")), QStringLiteral("slow.wav"));
     const QString second = soundFile(QStringLiteral("wrong.wav"));
     EffectSoundPlayer player;
     player.play(first);
@@ -485,7 +716,7 @@ void TestSounds::destroyingPlayerWithPendingSoundsIsSafe()
 {
     const QString broken = m_dir->filePath(QStringLiteral("broken.wav"));
     QVERIFY(writeFile(broken, undecodableWave()));
-    const QString fresh = copyOf(soundFile(QStringLiteral("wrong.wav")), QStringLiteral("fresh.wav"));
+    const QString fresh = freshCopyOf(soundFile(QStringLiteral("wrong.wav")), QStringLiteral("fresh.wav"));
 
     auto player = std::make_unique<EffectSoundPlayer>();
     player->play(fresh);

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tovik_fault_probe <program>
+// The program started exactly as its main starts it (runProgram: the real
+// window, sound player and printing), plus a driver that uses it as a child
+// would, in real time: a click on the title's figure, a wrong answer, a
+// right answer, the whole feedback, the print icon when it is shown,
+// "Return to Main", the figure again, Quit. What the
+// window shows at each step is reported on stdout, one "key=value" line
+// each, with every sound the player starts ("sound.<step>=<file>") and the
+// longest the event loop stood still while the sounds were asked for.
+#include "passage/passagescreen.h"
+#include "programs.h"
+#include "screens/appwindow.h"
+#include "screens/exercisescreen.h"
+#include "screens/titlescreen.h"
+#include "testing/pointer.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <functional>
+
+using namespace Tovik;
+
+namespace {
+
+QString g_program;
+QString g_step = QStringLiteral("start");
+QtMessageHandler g_previousHandler = nullptr;
+
+void report(const QString &key, const QString &value)
+{
+    std::printf("%s=%s\n", qUtf8Printable(key), qUtf8Printable(value));
+    std::fflush(stdout);
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// The player names each sound it starts on its logging category.
+void soundWatcher(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, "tovik.sound") == 0 &&
+        message.startsWith(QLatin1String("playing "))) {
+        const QUrl url(message.mid(8));
+        report(QStringLiteral("sound.") + g_step, url.isLocalFile() ? url.toLocalFile() : url.toString());
+        return;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+AppWindow *appWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<AppWindow *>(top))
+            return window;
+    }
+    return nullptr;
+}
+
+template <typename T = QWidget> T *find(const QObject *screen, const QString &name)
+{
+    return screen ? screen->findChild<T *>(name) : nullptr;
+}
+
+bool shown(const QObject *screen, const QString &name)
+{
+    const QWidget *widget = find(screen, name);
+    return widget && widget->isVisible();
+}
+
+QString text(const QObject *screen, const QString &name)
+{
+    if (const auto *label = find<QLabel>(screen, name))
+        return label->text();
+    if (const auto *field = find<QLineEdit>(screen, name))
+        return field->text();
+    return QStringLiteral("(none)");
+}
+
+void type(QWindow *window, const QString &keys)
+{
+    for (QChar c : keys)
+        QTest::keyClick(window, c.toLatin1());
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+// Answers the exercise on display, rightly or wrongly, as a child does: by
+// clicking the material or typing into the answer box.
+bool answer(ExerciseScreen *screen, bool right)
+{
+    QWindow *window = screen->window()->windowHandle();
+    if (auto *passage = qobject_cast<PassageScreen *>(screen)) {
+        const PassageExercise *row = passage->presented();
+        if (!row)
+            return false;
+        const auto answers = row->answerList();
+        if (right) {
+            for (qint16 index : answers)
+                Pointer::click(passage->fragment(row->level, index));
+            return true;
+        }
+        for (qint16 index = row->first; index <= row->last; ++index) {
+            if (std::find(answers.begin(), answers.end(), index) == answers.end()) {
+                Pointer::click(passage->fragment(row->level, index));
+                return true;
+            }
+        }
+        return false;
+    }
+    if (shown(screen, QStringLiteral("imgBCircle"))) {
+        // pathlo's first exercise: the dots run round a circle.
+        Pointer::click(find(screen, right ? QStringLiteral("imgBCircle") : QStringLiteral("imgBSquare")));
+        return true;
+    }
+    auto *entry = find<QLineEdit>(screen, QStringLiteral("tbEntry"));
+    if (!entry || !entry->isVisible())
+        return false;
+    // After a wrong answer the box has the keyboard with its text selected,
+    // so that typing replaces it; a click would only move the caret.
+    if (!entry->hasFocus())
+        Pointer::click(entry);
+    const QString expected = text(screen, QStringLiteral("txtValue"));
+    type(window, right ? expected : QStringLiteral("#"));
+    return true;
+}
+
+// The longest time between two ticks of a fast timer: how long the event
+// loop stood still.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this,
+                [this] { m_longest = std::max(m_longest, m_clock.restart()); });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_timer.start();
+    }
+    qint64 stop()
+    {
+        m_timer.stop();
+        return std::max(m_longest, m_clock.elapsed());
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+// The script: each step waits (polling) until its condition holds, then
+// acts. A step that waits 20 s in vain is reported as stuck.
+class Driver : public QObject
+{
+public:
+    explicit Driver(QObject *parent) : QObject(parent)
+    {
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
+        m_poll.start();
+        m_deadline.start();
+    }
+
+private:
+    struct Step
+    {
+        QString name;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+
+    void poll()
+    {
+        if (m_next >= m_steps.size())
+            return;
+        if (m_deadline.elapsed() > 20000) {
+            report(QStringLiteral("stuck"), m_steps.at(m_next).name);
+            m_poll.stop();
+            if (AppWindow *window = appWindow())
+                window->close();
+            return;
+        }
+        const Step &step = m_steps.at(m_next);
+        if (!step.ready())
+            return;
+        ++m_next;
+        g_step = step.name;
+        m_stepClock.start();
+        m_deadline.start();
+        step.act();
+    }
+
+    ExerciseScreen *exercise() const
+    {
+        AppWindow *window = appWindow();
+        return window ? qobject_cast<ExerciseScreen *>(window->currentScreen()) : nullptr;
+    }
+    TitleScreen *title() const
+    {
+        AppWindow *window = appWindow();
+        return window ? qobject_cast<TitleScreen *>(window->currentScreen()) : nullptr;
+    }
+    // The frame of the title screen's figure on display, if any.
+    QWidget *figure() const
+    {
+        TitleScreen *screen = title();
+        for (QWidget *frame : screen ? screen->findChildren<QWidget *>() : QList<QWidget *>()) {
+            if (frame->objectName().startsWith(QLatin1String("imgBoy(")) && frame->isVisible())
+                return frame;
+        }
+        return nullptr;
+    }
+
+    void reportScreen(const QString &prefix, ExerciseScreen *screen)
+    {
+        report(prefix + QStringLiteral(".level"), text(screen, QStringLiteral("lblLevel")));
+        report(prefix + QStringLiteral(".exercise"), text(screen, QStringLiteral("lblExercise")));
+        report(prefix + QStringLiteral(".right"), yesNo(shown(screen, QStringLiteral("imgRight"))));
+        report(prefix + QStringLiteral(".wrong"), yesNo(shown(screen, QStringLiteral("imgWrong"))));
+        const bool locked = !find(screen, QStringLiteral("tbPrev"))->isEnabled() &&
+                            !find(screen, QStringLiteral("tbNext"))->isEnabled() &&
+                            !find(screen, QStringLiteral("cmdExit"))->isEnabled();
+        report(prefix + QStringLiteral(".locked"), yesNo(locked));
+    }
+
+    const QList<Step> m_steps = {
+        {QStringLiteral("title"), [this] { return title() && title()->isVisible(); },
+         [this] {
+             AppWindow *window = appWindow();
+             report(QStringLiteral("caption"), window->windowTitle());
+             report(QStringLiteral("screen"),
+                    QStringLiteral("%1x%2").arg(window->width()).arg(window->height()));
+             report(QStringLiteral("dpr"), QString::number(window->devicePixelRatio()));
+         }},
+        // A click on the figure opens the exercises without waiting for the
+        // animation to end.
+        {QStringLiteral("figure"), [this] { return figure() != nullptr; },
+         [this] { Pointer::click(figure()); }},
+        {QStringLiteral("exercise"), [this] { return exercise() && exercise()->isVisible(); },
+         [this] {
+             reportScreen(QStringLiteral("first"), exercise());
+             report(QStringLiteral("first.font"),
+                    QFontInfo(find(exercise(), QStringLiteral("lblLevel"))->font()).family());
+             report(QStringLiteral("first.print"), yesNo(shown(exercise(), QStringLiteral("imgPrt"))));
+         }},
+        {QStringLiteral("wrong"), [] { return true; },
+         [this] {
+             m_stall.start();
+             report(QStringLiteral("wrong.answered"), yesNo(answer(exercise(), false)));
+             reportScreen(QStringLiteral("wrong"), exercise());
+         }},
+        // The wrong sound is heard whole before the right answer cuts it off.
+        {QStringLiteral("right"), [this] { return m_stepClock.elapsed() >= 1500; },
+         [this] {
+             report(QStringLiteral("right.answered"), yesNo(answer(exercise(), true)));
+             reportScreen(QStringLiteral("right"), exercise());
+         }},
+        {QStringLiteral("next"),
+         [this] {
+             return exercise() && find(exercise(), QStringLiteral("tbNext"))->isEnabled() &&
+                    !shown(exercise(), QStringLiteral("imgRight"));
+         },
+         [this] {
+             report(QStringLiteral("stall.ms"), QString::number(m_stall.stop()));
+             reportScreen(QStringLiteral("next"), exercise());
+             // A printer may have been found meanwhile.
+             if (shown(exercise(), QStringLiteral("imgPrt"))) {
+                 Pointer::click(find(exercise(), QStringLiteral("imgPrt")));
+                 report(QStringLiteral("printed"), QStringLiteral("yes"));
+             }
+             Pointer::click(find(exercise(), QStringLiteral("imgIcon")));
+         }},
+        {QStringLiteral("back"), [this] { return title() && title()->isVisible(); },
+         [] { report(QStringLiteral("back.title"), yesNo(true)); }},
+        {QStringLiteral("figure again"), [this] { return figure() != nullptr; },
+         [this] { Pointer::click(figure()); }},
+        {QStringLiteral("again"), [this] { return exercise() && exercise()->isVisible(); },
+         [this] {
+             reportScreen(QStringLiteral("again"), exercise());
+             Pointer::click(find(exercise(), QStringLiteral("cmdExit")));
+         }},
+    };
+
+    QTimer m_poll;
+    QElapsedTimer m_deadline;
+    QElapsedTimer m_stepClock;
+    StallMeter m_stall;
+    qsizetype m_next = 0;
+};
+
+void startDriver()
+{
+    g_previousHandler = qInstallMessageHandler(soundWatcher);
+    QLoggingCategory::setFilterRules(QStringLiteral("tovik.sound.debug=true"));
+    new Driver(qApp);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startDriver)
+
+int main(int argc, char **argv)
+{
+    if (argc < 2 || !programNames.contains(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "usage: %s <gapwise|pathlo|spotrel|mirrix|truvex>\n", argv[0]);
+        return 2;
+    }
+    const int code = runProgram(argc, argv, programNamed(QString::fromLocal8Bit(argv[1])));
+    report(QStringLiteral("exit"), QString::number(code));
+    return code;
+}

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs tovik_fault_probe (a program started as its main starts it, used from
+// Start to Quit) from a program folder of the test's own, in an environment
+// the test sets, and reads back its report.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#ifndef TOVIK_PROBE_PATH
+#error "TOVIK_PROBE_PATH must name tovik_fault_probe"
+#endif
+#ifndef TOVIK_SOUND_DIR
+#error "TOVIK_SOUND_DIR must name the folder of the generated sound files"
+#endif
+
+namespace Faults {
+
+inline QString soundFile(const QString &name)
+{
+    return QDir(QStringLiteral(TOVIK_SOUND_DIR)).filePath(name);
+}
+
+inline QString defaultSound()
+{
+    return QStringLiteral("qrc:/tovik/sounds/default.wav");
+}
+
+// A program folder: the probe and the two sound files, as an installed
+// program has them. Made next to the probe, so that the probe can be linked
+// rather than copied.
+inline bool makeProgramFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString program = QDir(folder).filePath(QStringLiteral("tovik_fault_probe"));
+    if (::link(TOVIK_PROBE_PATH, QFile::encodeName(program).constData()) != 0 &&
+        !QFile::copy(QStringLiteral(TOVIK_PROBE_PATH), program))
+        return false;
+    for (const QString &name : {QStringLiteral("right.wav"), QStringLiteral("wrong.wav")}) {
+        if (!QFile::copy(soundFile(name), QDir(folder).filePath(name)))
+            return false;
+    }
+    return true;
+}
+
+// Temporary folders beside the probe (same file system).
+inline QString scratchTemplate()
+{
+    return QFileInfo(QStringLiteral(TOVIK_PROBE_PATH)).absolutePath() + QStringLiteral("/faults-XXXXXX");
+}
+
+// The environment of a child's desktop without a sound server: a home
+// folder of its own, and Qt's and the desktop's folders left to their
+// defaults under it.
+inline QProcessEnvironment baseEnvironment(const QString &home, const QString &runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                             "PULSE_SERVER", "PULSE_COOKIE", "CUPS_SERVER", "FONTCONFIG_FILE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    // No sound server, even where the machine running the tests has one.
+    env.insert(QStringLiteral("PULSE_SERVER"), runtime + QStringLiteral("/no-sound-server"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+// Under root, file modes bind nobody; without these two capabilities they
+// bind root as well.
+inline QStringList withoutFileRights()
+{
+    if (::geteuid() != 0)
+        return {};
+    return {QStringLiteral("setpriv"), QStringLiteral("--inh-caps=-dac_override,-dac_read_search"),
+            QStringLiteral("--bounding-set=-dac_override,-dac_read_search"), QStringLiteral("--")};
+}
+
+struct Report
+{
+    QList<std::pair<QString, QString>> lines;
+    QString errors;
+    bool finished = false;
+
+    QString value(const QString &key) const
+    {
+        for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+            if (it->first == key)
+                return it->second;
+        }
+        return QStringLiteral("(missing)");
+    }
+    QStringList values(const QString &key) const
+    {
+        QStringList found;
+        for (const auto &[k, v] : lines) {
+            if (k == key)
+                found.append(v);
+        }
+        return found;
+    }
+    QString text() const
+    {
+        QString all;
+        for (const auto &[k, v] : lines)
+            all += k + QLatin1Char('=') + v + QLatin1Char('\n');
+        return all + errors;
+    }
+};
+
+// Runs the probe in folder for program; prefix (e.g. withoutFileRights())
+// goes before it.
+inline Report runProbe(const QString &folder, const QString &program, const QProcessEnvironment &env,
+                       const QStringList &prefix = {}, int timeoutMs = 90000)
+{
+    const QString executable = QDir(folder).filePath(QStringLiteral("tovik_fault_probe"));
+    QStringList command = prefix;
+    command << executable << program;
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(command.takeFirst(), command);
+    Report report;
+    report.finished = process.waitForFinished(timeoutMs);
+    if (!report.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            report.lines.append(
+                {QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1))});
+    }
+    report.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (process.exitStatus() != QProcess::NormalExit)
+        report.lines.append({QStringLiteral("crashed"), QStringLiteral("yes")});
+    // What the process really ended with: a sanitizer's report at exit
+    // changes it after the program's own "exit" line.
+    report.lines.append({QStringLiteral("status"), QString::number(process.exitCode())});
+    return report;
+}
+
+} // namespace Faults
