@@ -17,12 +17,24 @@ function(tovik_add_test name)
         LABELS "${ARG_LABELS}")
 endfunction()
 
+# The installed programs share one folder with their two sound files, which
+# they read from the folder they run from; bin/ holds only links to them.
+set(TOVIK_INSTALL_PROGRAMDIR lib/tovik-kvr CACHE STRING
+    "Folder of the installed programs and their sounds, relative to the prefix")
+
 # tovik_add_program(<name>)
 # The executable of one program: its main.cpp linked with <name>_core, with the
-# two sound files written beside it and installed with it.
+# two sound files written beside it and installed with it. The command in
+# bin/ is a relative symbolic link into the program folder; the program finds
+# its folder through the link (Qt resolves the running executable's path).
 function(tovik_add_program name)
     add_executable(${name} WIN32 main.cpp)
     target_link_libraries(${name} PRIVATE ${name}_core)
     add_dependencies(${name} tovik_sounds)
-    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS ${name} RUNTIME DESTINATION ${TOVIK_INSTALL_PROGRAMDIR})
+    file(RELATIVE_PATH _target /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${TOVIK_INSTALL_PROGRAMDIR}/${name})
+    set(_link ${CMAKE_BINARY_DIR}/install-links/${name})
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
+    file(CREATE_LINK ${_target} ${_link} SYMBOLIC)
+    install(FILES ${_link} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

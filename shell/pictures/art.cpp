@@ -179,11 +179,7 @@ QPixmap iconPixmap(int size)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 100.0, size / 100.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(screenBlue);
-    p.drawRoundedRect(QRectF(2, 2, 96, 96), 20, 20);
-    drawEye(p, {50, 50}, 40, 1);
+    paintIcon(p, size);
     return pixmap;
 }
 
@@ -329,6 +325,17 @@ void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
         return;
     if (!paintCached(painter, box, picture, frame))
         paintVector(painter, box, picture, frame);
+}
+
+void paintIcon(QPainter &painter, qreal size)
+{
+    painter.save();
+    painter.scale(size / 100.0, size / 100.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(screenBlue);
+    painter.drawRoundedRect(QRectF(2, 2, 96, 96), 20, 20);
+    drawEye(painter, {50, 50}, 40, 1);
+    painter.restore();
 }
 
 QIcon windowIcon()

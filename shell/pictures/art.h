@@ -31,6 +31,11 @@ enum class Picture {
 // more of the boy, 7 the whole picture; below 1 nothing, above 7 frame 7).
 void paint(QPainter &painter, const QRectF &box, Picture picture, int frame = 0);
 
+// The programs' icon, an eye on a rounded blue square, painted into the
+// square from (0, 0) to (size, size) on a transparent ground. The window icon
+// and the desktop's icon files are both drawn by it.
+void paintIcon(QPainter &painter, qreal size);
+
 // The window icon of every program (several sizes).
 QIcon windowIcon();
 
