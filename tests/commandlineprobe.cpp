@@ -36,6 +36,7 @@ void probeWhenShown()
         report("platform", QGuiApplication::platformName());
         report("arguments", QCoreApplication::arguments().join(QLatin1Char(' ')));
         report("caption", window->windowTitle());
+        report("desktopFileName", QGuiApplication::desktopFileName());
         report("style", QApplication::style()->name());
         report("styleSheet", qApp->styleSheet());
         report("direction", window->layoutDirection() == Qt::LeftToRight ? QStringLiteral("left to right")

@@ -46,6 +46,8 @@ void TestCommandLine::initTestCase()
     QCOMPARE(m_plain.value("exit"), QStringLiteral("0"));
     QCOMPARE(m_plain.value("platform"), QStringLiteral("offscreen"));
     QCOMPARE(m_plain.value("caption"), QStringLiteral("Tovik KVR   -   Spotrel?"));
+    // The name of its menu entry, org.tovik.kvr.spotrel.desktop.
+    QCOMPARE(m_plain.value("desktopFileName"), QStringLiteral("org.tovik.kvr.spotrel"));
     QCOMPARE(m_plain.value("style"), QStringLiteral("fusion"));
     QCOMPARE(m_plain.value("styleSheet"), QString());
     QCOMPARE(m_plain.value("direction"), QStringLiteral("left to right"));

@@ -47,6 +47,9 @@ int runProgram(int argc, char **argv, const Program &program)
     QApplication app(appArgc, appArgv);
     QApplication::setApplicationName(program.identity.name);
     QApplication::setOrganizationName(QStringLiteral("Tovik KVR"));
+    // Lets a desktop (Wayland above all) match the window to its menu entry
+    // and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOVIK_APP_ID_PREFIX ".") + program.identity.name);
     // One look on every desktop: the screens choose their own colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ensureFonts();
