@@ -138,8 +138,9 @@ int main(int argc, char **argv)
                                          QStringLiteral("play the sounds through Qt Multimedia"));
     const QCommandLineOption printersOption(QStringLiteral("real-printers"),
                                             QStringLiteral("ask the printing system for printers and print"));
-    parser.addOptions({programOption, seedOption, eventsOption, progressOption, dprOption, screenOption,
-                       memoryOption, allowanceOption, hangOption, soundOption, printersOption});
+    const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("print every event"));
+    parser.addOptions({traceOption, programOption, seedOption, eventsOption, progressOption, dprOption,
+                       screenOption, memoryOption, allowanceOption, hangOption, soundOption, printersOption});
     parser.process(app);
 
     bool ok = true;
@@ -166,6 +167,7 @@ int main(int argc, char **argv)
     options.devicePixelRatio = ratio;
     options.realSound = parser.isSet(soundOption);
     options.realPrinters = parser.isSet(printersOption);
+    options.trace = parser.isSet(traceOption);
     const qint64 hangSeconds = number(hangOption, 0);
     if (!ok)
         return 2;

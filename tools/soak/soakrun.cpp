@@ -108,6 +108,10 @@ RunResult soakProgram(const Program &program, const RunOptions &options)
         QString what = stream.step(window.get());
         settle();
         CrashNote::setLast(what);
+        if (options.trace) {
+            std::printf("%lld: %s\n", static_cast<long long>(event), qPrintable(what));
+            std::fflush(stdout);
+        }
         last.push_back(std::move(what));
         if (last.size() > eventsRemembered)
             last.pop_front();

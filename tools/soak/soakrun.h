@@ -17,6 +17,7 @@ struct RunOptions
     qreal devicePixelRatio = 1;
     bool realSound = false;
     bool realPrinters = false;
+    bool trace = false; // every event on its own line
 };
 
 struct RunResult
