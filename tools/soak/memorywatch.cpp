@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace Soak {
@@ -18,9 +19,19 @@ qint64 MemoryWatch::residentBytes()
     return fields.at(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE));
 }
 
+qint64 MemoryWatch::heapInUseBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
 void MemoryWatch::sample(qint64 event)
 {
-    const qint64 bytes = residentBytes();
+    add(event, residentBytes());
+}
+
+void MemoryWatch::add(qint64 event, qint64 bytes)
+{
     if (m_first == 0)
         m_first = bytes;
     m_last = bytes;

@@ -19,8 +19,13 @@ public:
     static constexpr int samplesPerBlock = 8;
 
     static qint64 residentBytes();
+    // What the allocator has handed out and not had back.
+    static qint64 heapInUseBytes();
 
+    // Resident memory now, after event.
     void sample(qint64 event);
+    // One sample of bytes after event.
+    void add(qint64 event, qint64 bytes);
     // Projected rise over the second half, in bytes; 0 with too few blocks.
     qint64 secondHalfRise() const;
     bool unbounded(qint64 allowanceBytes) const;

@@ -27,6 +27,15 @@ namespace {
 
 constexpr int eventsRemembered = 8;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer holds freed memory back (its quarantine, 256 MB) and
+// pads every block, so resident memory says nothing about growth there; its
+// leak checker looks at what is left at the end instead.
+constexpr bool memoryRuleApplies = false;
+#else
+constexpr bool memoryRuleApplies = true;
+#endif
+
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -120,7 +129,8 @@ RunResult soakProgram(const Program &program, const RunOptions &options)
             broken = invariants.check(window.get());
         if (event % options.memoryEvery == 0)
             memory.sample(event);
-        if (broken.isEmpty() && event == options.events && memory.unbounded(options.memoryAllowanceBytes))
+        if (broken.isEmpty() && event == options.events && memoryRuleApplies &&
+            memory.unbounded(options.memoryAllowanceBytes))
             broken = QStringLiteral("memory grows without bound: %1").arg(memory.summary());
         if (!broken.isEmpty()) {
             std::printf("soak %s: BROKEN at event %lld of seed %llu: %s\n", qPrintable(name),
@@ -143,10 +153,11 @@ RunResult soakProgram(const Program &program, const RunOptions &options)
             const double seconds = clock.elapsed() / 1000.0;
             std::printf(
                 "soak %s: %lld/%lld events, %.0f events/s, %d right-answer feedbacks, %d timer ticks, "
-                "%d restarts, RSS %.1f MB\n",
+                "%d restarts, RSS %.1f MB, heap in use %.1f MB\n",
                 qPrintable(name), static_cast<long long>(event), static_cast<long long>(options.events),
                 seconds > 0 ? double(event) / seconds : 0.0, invariants.feedbacks(), stream.ticks(),
-                result.restarts, double(MemoryWatch::residentBytes()) / (1024.0 * 1024.0));
+                result.restarts, double(MemoryWatch::residentBytes()) / (1024.0 * 1024.0),
+                double(MemoryWatch::heapInUseBytes()) / (1024.0 * 1024.0));
             std::fflush(stdout);
             lastProgress = event;
         }
