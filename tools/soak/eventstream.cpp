@@ -84,8 +84,10 @@ QString EventStream::step(AppWindow *window)
         return paste(window);
     if (roll < 740)
         return resize(window);
-    if (roll < 900)
+    if (roll < 870)
         return tick(window);
+    if (roll < 900)
+        return stepAround(window);
     if (roll < 960)
         return rightAnswer(window);
     if (roll < 975)
@@ -147,6 +149,27 @@ QString EventStream::clickAnywhere(AppWindow *window, bool twice)
     const QPoint at(int(m_random.bounded(qMax(1, window->width()))),
                     int(m_random.bounded(qMax(1, window->height()))));
     return click(window, at, twice, describe(window->childAt(at)));
+}
+
+QString EventStream::stepAround(AppWindow *window)
+{
+    // A child hammering Next (or Prev): a run of clicks that carries the
+    // position far through the levels, as a run of single steps rarely does.
+    ProgramScreen *screen = window->currentScreen();
+    const QString name = m_random.bounded(10) < 7 ? QStringLiteral("tbNext") : QStringLiteral("tbPrev");
+    QWidget *field = screen ? screen->findChild<QWidget *>(name) : nullptr;
+    if (!field || !field->isVisible())
+        return clickAnywhere(window, false);
+    const int count = int(m_random.bounded(1, 13));
+    QStringList clicks;
+    for (int i = 0; i < count && field->isVisible(); ++i) {
+        const QPoint at = pointIn(window, field);
+        if (at.x() < 0)
+            break;
+        clicks.append(click(window, at, m_random.bounded(5) == 0, name));
+        QCoreApplication::sendPostedEvents();
+    }
+    return QStringLiteral("steps: ") + clicks.join(QStringLiteral("; "));
 }
 
 QString EventStream::clickNamed(AppWindow *window, const QString &name)

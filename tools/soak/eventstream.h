@@ -42,6 +42,7 @@ private:
     QString resize(Tovik::AppWindow *window);
     QString tick(Tovik::AppWindow *window);
     QString rightAnswer(Tovik::AppWindow *window);
+    QString stepAround(Tovik::AppWindow *window);
     QString typeAnswer(Tovik::AppWindow *window, const QString &answer);
     QString randomText(qsizetype length);
     QPoint pointIn(Tovik::AppWindow *window, QWidget *widget);

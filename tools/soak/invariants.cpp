@@ -143,6 +143,7 @@ QString Invariants::checkExercise(ExerciseScreen *screen)
     if (!positions.contains(captioned.level, captioned.exercise))
         return QStringLiteral("captions: they name no position (%1)").arg(text(captioned));
 
+    ++m_eventsPerLevel[std::size_t(captioned.level)];
     const bool feedback = timerRuns(screen, "Timer1");
     if (feedback && !m_feedbackRan)
         ++m_feedbacks;

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace Tovik {
 class AppWindow;
 class ExerciseScreen;
@@ -24,12 +26,15 @@ public:
     // Right-answer feedbacks seen starting (the feedback timer going from
     // stopped to running).
     int feedbacks() const { return m_feedbacks; }
+    // After how many events each level (0..4) was on display.
+    const std::array<qint64, 5> &eventsPerLevel() const { return m_eventsPerLevel; }
 
 private:
     QString checkExercise(Tovik::ExerciseScreen *screen);
 
     bool m_feedbackRan = false;
     int m_feedbacks = 0;
+    std::array<qint64, 5> m_eventsPerLevel{};
 };
 
 } // namespace Soak

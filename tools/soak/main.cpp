@@ -190,10 +190,10 @@ int main(int argc, char **argv)
         Soak::CrashNote::setRun(program.identity.name, options.seed, ratio);
         const Soak::RunResult result = Soak::soakProgram(program, options);
         std::printf("soak %s: %s, %lld events in %.1f s (%.0f events/s), %d right-answer feedbacks, %d "
-                    "restarts; %s\n",
+                    "restarts, events per level on display %s; %s\n",
                     named->name, result.passed ? "passed" : "FAILED", static_cast<long long>(result.events),
                     result.seconds, result.seconds > 0 ? double(result.events) / result.seconds : 0.0,
-                    result.feedbacks, result.restarts, qPrintable(result.memory));
+                    result.feedbacks, result.restarts, qPrintable(result.levels), qPrintable(result.memory));
         std::fflush(stdout);
         failed += result.passed ? 0 : 1;
     }

@@ -168,6 +168,10 @@ RunResult soakProgram(const Program &program, const RunOptions &options)
     result.seconds = clock.elapsed() / 1000.0;
     result.feedbacks = invariants.feedbacks();
     result.memory = memory.summary();
+    QStringList levels;
+    for (const qint64 count : invariants.eventsPerLevel())
+        levels.append(QString::number(count));
+    result.levels = levels.join(QLatin1Char('/'));
     window.reset();
     settle();
     return result;

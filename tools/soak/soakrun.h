@@ -27,6 +27,7 @@ struct RunResult
     double seconds = 0;
     int restarts = 0;
     int feedbacks = 0;
+    QString levels; // events on display per level
     QString memory;
 };
 
