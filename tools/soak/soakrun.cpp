@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <deque>
@@ -100,6 +102,19 @@ RunResult soakProgram(const Program &program, const RunOptions &options)
         static_cast<long long>(options.events), options.devicePixelRatio, qPrintable(name),
         static_cast<unsigned long long>(options.seed));
     std::fflush(stdout);
+
+    // A menu that runs its own event loop (a scroll bar's, on a right click)
+    // waits for the next input, which the soak cannot send while it waits:
+    // the menu is closed, as a click elsewhere would close it.
+    QTimer modalMenus;
+    modalMenus.setInterval(20);
+    QObject::connect(&modalMenus, &QTimer::timeout, [] {
+        if (QThread::currentThread()->loopLevel() == 0)
+            return;
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    modalMenus.start();
 
     std::unique_ptr<AppWindow> window = openWindow(program, services);
     QElapsedTimer clock;
