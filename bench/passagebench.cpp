@@ -9,6 +9,8 @@
 #include "mirrixscreen.h"
 #include "spotrelscreen.h"
 
+#include "framewait.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -44,7 +46,10 @@ private Q_SLOTS:
 private:
     // Lets the screen paint what the last step made dirty and, on a real X
     // server, waits until the server has taken the frame: what a user sees.
-    static void repaint()
+    static void repaint() { TovikBench::paintAndWaitForServer(); }
+    // After a resize, the window manager and the server have their say too:
+    // everything is let through until the server has answered.
+    static void settle()
     {
         QCoreApplication::processEvents();
         QGuiApplication::sync();
@@ -75,7 +80,7 @@ void PassageBench::initTestCase()
         screen->load();
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
-        repaint();
+        settle();
         qInfo("%s: %d fragments on the screen", qPrintable(program), screen->fragmentCount());
         screen->hide();
     }
@@ -91,7 +96,7 @@ void PassageBench::init()
     m_screen = m_screens.at(program).get();
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen));
-    repaint();
+    settle();
 }
 
 void PassageBench::cleanupTestCase()
@@ -132,7 +137,7 @@ void PassageBench::presentExercise()
     QFETCH(bool, paint);
     QFETCH(bool, afterIdle);
     m_screen->resize(window);
-    repaint();
+    settle();
     if (afterIdle) {
         // Timed by hand: the idle time between two steps is not measured.
         // The median over all 25 exercises, each reached as Next does.
@@ -145,13 +150,13 @@ void PassageBench::presentExercise()
             m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
             m_screen->LoadScreen();
             m_screen->repaint(); // at once, before any idle work
-            QGuiApplication::sync();
+            TovikBench::waitForServer();
             times.append(clock.nsecsElapsed());
         }
         std::sort(times.begin(), times.end());
         QTest::setBenchmarkResult(times.at(times.size() / 2) / 1e6, QTest::WalltimeMilliseconds);
         m_screen->resize(1920, 1080);
-        repaint();
+        settle();
         return;
     }
     // LoadScreen walks through all 25 exercises, as Next does.
@@ -163,7 +168,7 @@ void PassageBench::presentExercise()
             repaint();
     }
     m_screen->resize(1920, 1080);
-    repaint();
+    settle();
 }
 
 void PassageBench::judgeClick_data()
@@ -186,7 +191,7 @@ void PassageBench::judgeClick()
     m_screen->levelctr = 4;
     m_screen->exerctr = 1;
     m_screen->LoadScreen();
-    repaint();
+    settle();
     const PassageExercise *row = m_screen->presented();
     QLabel *target = m_screen->fragment(row->level, row->answers[0]);
     QWidget *tryAgain = m_screen->findChild<QWidget *>(QStringLiteral("imgWrong"));
@@ -208,7 +213,7 @@ void PassageBench::judgeClick()
     }
     QCOMPARE(tryAgain->isVisible(), !right);
     m_screen->resize(1920, 1080);
-    repaint();
+    settle();
 }
 
 void PassageBench::relayoutAfterResize_data()
@@ -224,7 +229,7 @@ void PassageBench::relayoutAfterResize()
     m_screen->levelctr = 4;
     m_screen->exerctr = 0;
     m_screen->LoadScreen();
-    repaint();
+    settle();
     // Every round is a resize, alternately to 3840 x 2160 and back to 1920 x 1080.
     bool big = false;
     QBENCHMARK
@@ -233,10 +238,10 @@ void PassageBench::relayoutAfterResize()
         m_screen->resize(big ? QSize(3840, 2160) : QSize(1920, 1080));
         // The resize event, and with it the relayout, is sent at once.
         if (paint)
-            repaint();
+            settle();
     }
     m_screen->resize(1920, 1080);
-    repaint();
+    settle();
 }
 
 void PassageBench::repaintWholeScreen()
@@ -244,14 +249,14 @@ void PassageBench::repaintWholeScreen()
     // For comparison: painting every pixel of the screen, frame included,
     // without any change to lay out.
     m_screen->resize(3840, 2160);
-    repaint();
+    settle();
     QBENCHMARK
     {
         m_screen->repaint();
-        QGuiApplication::sync();
+        TovikBench::waitForServer();
     }
     m_screen->resize(1920, 1080);
-    repaint();
+    settle();
 }
 
 void PassageBench::repaintBareWindow()
@@ -263,11 +268,11 @@ void PassageBench::repaintBareWindow()
     bare.resize(3840, 2160);
     bare.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bare));
-    repaint();
+    settle();
     QBENCHMARK
     {
         bare.repaint();
-        QGuiApplication::sync();
+        TovikBench::waitForServer();
     }
 }
 
@@ -280,13 +285,13 @@ void PassageBench::resizeBareWindow()
     bare.resize(1920, 1080);
     bare.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bare));
-    repaint();
+    settle();
     bool big = false;
     QBENCHMARK
     {
         big = !big;
         bare.resize(big ? QSize(3840, 2160) : QSize(1920, 1080));
-        repaint();
+        settle();
     }
 }
 

@@ -9,6 +9,8 @@
 #include "truvexscreen.h"
 #include "typing/sentenceentry.h"
 
+#include "framewait.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,7 +39,10 @@ private:
     static void addSizes();
     // Lets the screen paint what the last step made dirty and, on a real X
     // server, waits until the server has taken the frame: what a user sees.
-    static void repaint()
+    static void repaint() { TovikBench::paintAndWaitForServer(); }
+    // After showing or resizing, the window manager and the server have
+    // their say too: everything is let through until the server has answered.
+    static void settle()
     {
         QCoreApplication::processEvents();
         QGuiApplication::sync();
@@ -55,7 +60,7 @@ void TruvexBench::initTestCase()
     m_screen->load();
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
-    repaint();
+    settle();
 }
 
 void TruvexBench::cleanupTestCase()
@@ -76,7 +81,7 @@ void TruvexBench::goTo(qint16 level, qint16 exercise)
     m_screen->levelctr = level;
     m_screen->exerctr = exercise;
     m_screen->LoadScreen();
-    repaint();
+    settle();
 }
 
 void TruvexBench::judgeClick_data()
@@ -192,7 +197,7 @@ void TruvexBench::repaintWholeScreen()
     QBENCHMARK
     {
         m_screen->repaint();
-        QGuiApplication::sync();
+        TovikBench::waitForServer();
     }
 }
 

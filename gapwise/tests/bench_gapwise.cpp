@@ -6,6 +6,8 @@
 #include "gapwiseanswer.h"
 #include "gapwisescreen.h"
 
+#include "framewait.h"
+
 #include <QLineEdit>
 #include <QTest>
 
@@ -17,7 +19,7 @@ class BenchGapwise : public QObject
 private Q_SLOTS:
     void normaliseMegabyte_data();
     void normaliseMegabyte();
-    void judgeFullBox_data() { normaliseMegabyte_data(); }
+    void judgeFullBox_data();
     void judgeFullBox();
 
 private:
@@ -51,15 +53,29 @@ void BenchGapwise::normaliseMegabyte()
     QVERIFY(!shown.isEmpty());
 }
 
+void BenchGapwise::judgeFullBox_data()
+{
+    QTest::addColumn<qint16>("level");
+    QTest::addColumn<QSize>("window");
+    for (const QSize window : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        const QByteArray at = QByteArray::number(window.width()) + 'x' + QByteArray::number(window.height());
+        QTest::newRow("characters, " + at) << qint16(0) << window;
+        QTest::newRow("passage, " + at) << qint16(4) << window;
+    }
+}
+
 void BenchGapwise::judgeFullBox()
 {
     // A megabyte pasted (the box keeps its limit of it), judged (the tidied
-    // text written back and selected, as after any wrong answer) and drawn.
+    // text written back and selected, as after any wrong answer) and drawn,
+    // until the window system has the frame.
     QFETCH(qint16, level);
+    QFETCH(QSize, window);
     GapwiseScreen screen(Tovik::Services{});
-    screen.resize(1280, 800);
+    screen.resize(window);
     screen.load();
     screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
     auto *next = screen.findChild<QLineEdit *>(QStringLiteral("tbNext"));
     while (screen.levelctr != level)
         QTest::mouseClick(next, Qt::LeftButton);
@@ -70,7 +86,7 @@ void BenchGapwise::judgeFullBox()
         box->clear();
         box->insert(text);
         screen.submitAnswer(box);
-        box->grab();
+        TovikBench::paintAndWaitForServer();
     }
     QVERIFY(box->isEnabled());
 }

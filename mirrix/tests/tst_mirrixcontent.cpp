@@ -265,38 +265,15 @@ void TestMirrixContent::everyPassageLiesOnItsPageWithItsSpacing()
     screen.resize(window);
     screen.load();
     screen.show();
-    const QString shots = qEnvironmentVariable("TOVIK_SHOT_DIR");
-    if (!shots.isEmpty())
-        QDir().mkpath(shots);
-    for (const PassageExercise &row : Mirrix::exercises()) {
-        screen.levelctr = row.level;
-        screen.exerctr = row.exercise;
-        screen.LoadScreen();
-        const Passage *passage = screen.passage(row.level, row.exercise);
+    const QStringList problems = checkEveryPassageAsShown(
+        screen, Mirrix::exercises(),
+        [](const PassageExercise &row) { return Mirrix::rules(row.level, row.exercise); },
+        QStringLiteral("mirrix"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    // Every page in the same place.
+    for (const PassageExercise &row : Mirrix::exercises())
         QCOMPARE(screen.page(row.level, row.exercise)->geometry(),
                  screen.toPixels(QRect(2880, 1680, 7215, 3975)));
-        const QStringList problems =
-            checkPassageLayout(*passage, shownBoxes(screen, *passage), Mirrix::levels()[row.level],
-                               Mirrix::rules(row.level, row.exercise), pixelInTwips(screen));
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        // Exactly this passage and its page are on display.
-        for (qint16 level = 0; level < 5; ++level) {
-            for (qint16 index = 0; index < Mirrix::fragmentsPerLevel[level]; ++index) {
-                const bool shown = level == row.level && index >= row.first && index <= row.last;
-                QCOMPARE(screen.fragment(level, index)->isVisible(), shown);
-            }
-            for (qint16 exercise = 0; exercise < 5; ++exercise)
-                QCOMPARE(screen.page(level, exercise)->isVisible(),
-                         level == row.level && exercise == row.exercise);
-        }
-        if (!shots.isEmpty())
-            screen.grab().save(QStringLiteral("%1/mirrix-%2x%3-L%4E%5.png")
-                                   .arg(shots)
-                                   .arg(window.width())
-                                   .arg(window.height())
-                                   .arg(row.level + 1)
-                                   .arg(row.exercise + 1));
-    }
 }
 
 QTEST_MAIN(TestMirrixContent)

@@ -7,7 +7,10 @@
 #include "pathlocontent.h"
 #include "pathloscreen.h"
 
+#include "framewait.h"
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -34,8 +37,16 @@ private Q_SLOTS:
 
 private:
     static void addSizes();
-    // Lets the screen paint what the last step made dirty.
-    static void repaint() { QCoreApplication::processEvents(); }
+    // Lets the screen paint what the last step made dirty and, on a real X
+    // server, waits until the server has the frame: what a user sees.
+    static void repaint() { TovikBench::paintAndWaitForServer(); }
+    // After showing or resizing, the window manager and the server have
+    // their say too: everything is let through until the server has answered.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+    }
     void present(qint16 level, qint16 exercise);
     std::unique_ptr<PathloScreen> m_screen;
 };
@@ -54,7 +65,7 @@ void PathloBench::initTestCase()
     m_screen->load();
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
-    repaint();
+    settle();
 }
 
 void PathloBench::cleanupTestCase()
@@ -70,7 +81,7 @@ void PathloBench::present(qint16 level, qint16 exercise)
     m_screen->LoadScreen();
     // The trail is moved by hand here, not by the clock.
     m_screen->stopTimers();
-    repaint();
+    settle();
 }
 
 void PathloBench::trailTick_data()
@@ -164,6 +175,7 @@ void PathloBench::repaintWholeScreen()
     QBENCHMARK
     {
         m_screen->repaint();
+        TovikBench::waitForServer();
     }
 }
 

@@ -6,8 +6,12 @@
 #include "passage/passagecheck.h"
 #include "passage/passagescreen.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTest>
+
+#include <functional>
+#include <span>
 
 namespace PassageTesting {
 
@@ -63,6 +67,62 @@ inline void clickFragment(const Tovik::PassageScreen &screen, qint16 level, qint
     if (!label)
         qFatal("no fragment lblLevel%d(%d)", level, index);
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+}
+
+// Presents every exercise of rows on the screen in turn, as Next would, and
+// checks each as shown: its layout against the rules given for it, and that
+// exactly its fragments and its page are visible. With TOVIK_SHOT_DIR set,
+// saves a picture of each there (<program>-<W>x<H>-L<level>E<exercise>.png).
+// Returns the problems found, one line each.
+inline QStringList
+checkEveryPassageAsShown(Tovik::PassageScreen &screen, std::span<const Tovik::PassageExercise> rows,
+                         const std::function<Tovik::PassageRules(const Tovik::PassageExercise &)> &rulesFor,
+                         const QString &program)
+{
+    const QString shots = qEnvironmentVariable("TOVIK_SHOT_DIR");
+    if (!shots.isEmpty())
+        QDir().mkpath(shots);
+    const auto &levels = screen.content().levels;
+    QStringList problems;
+    for (const Tovik::PassageExercise &row : rows) {
+        screen.levelctr = row.level;
+        screen.exerctr = row.exercise;
+        screen.LoadScreen();
+        const Tovik::Passage *passage = screen.passage(row.level, row.exercise);
+        if (!passage) {
+            problems << QStringLiteral("level %1 exercise %2: no passage").arg(row.level).arg(row.exercise);
+            continue;
+        }
+        problems << Tovik::checkPassageLayout(*passage, shownBoxes(screen, *passage),
+                                              levels[size_t(row.level)], rulesFor(row), pixelInTwips(screen));
+        // Exactly this passage and its page are on display.
+        for (qint16 level = 0; level < qint16(levels.size()); ++level) {
+            for (qint16 index = 0; const QLabel *label = screen.fragment(level, index); ++index) {
+                const bool shown = level == row.level && index >= row.first && index <= row.last;
+                if (label->isVisible() != shown)
+                    problems << QStringLiteral("level %1 exercise %2: %3 is %4")
+                                    .arg(row.level)
+                                    .arg(row.exercise)
+                                    .arg(label->objectName(), shown ? "hidden" : "shown");
+            }
+            for (qint16 exercise = 0; const QWidget *page = screen.page(level, exercise); ++exercise) {
+                const bool shown = level == row.level && exercise == row.exercise;
+                if (page->isVisible() != shown)
+                    problems << QStringLiteral("level %1 exercise %2: %3 is %4")
+                                    .arg(row.level)
+                                    .arg(row.exercise)
+                                    .arg(page->objectName(), shown ? "hidden" : "shown");
+            }
+        }
+        if (!shots.isEmpty())
+            screen.grab().save(QStringLiteral("%1/%2-%3x%4-L%5E%6.png")
+                                   .arg(shots, program)
+                                   .arg(screen.width())
+                                   .arg(screen.height())
+                                   .arg(row.level + 1)
+                                   .arg(row.exercise + 1));
+    }
+    return problems;
 }
 
 } // namespace PassageTesting

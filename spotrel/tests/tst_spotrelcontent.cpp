@@ -194,41 +194,13 @@ void TestSpotrelContent::everyPassageLiesOnItsPage()
     screen.resize(window);
     screen.load();
     screen.show();
-    const QString shots = qEnvironmentVariable("TOVIK_SHOT_DIR");
-    if (!shots.isEmpty())
-        QDir().mkpath(shots);
     // Every line keeps white beside it, nearly as wide as a gap between words.
     PassageRules rules;
     rules.minPageMargin = 180;
-    QStringList allProblems;
-    for (const PassageExercise &row : Spotrel::exercises()) {
-        screen.levelctr = row.level;
-        screen.exerctr = row.exercise;
-        screen.LoadScreen();
-        const Passage *passage = screen.passage(row.level, row.exercise);
-        const QStringList problems =
-            checkPassageLayout(*passage, shownBoxes(screen, *passage), Spotrel::levels()[row.level], rules,
-                               pixelInTwips(screen));
-        allProblems << problems;
-        // Exactly this passage and its page are on display.
-        for (qint16 level = 0; level < 5; ++level) {
-            for (qint16 index = 0; index < Spotrel::fragmentsPerLevel[level]; ++index) {
-                const bool shown = level == row.level && index >= row.first && index <= row.last;
-                QCOMPARE(screen.fragment(level, index)->isVisible(), shown);
-            }
-            for (qint16 exercise = 0; exercise < 5; ++exercise)
-                QCOMPARE(screen.page(level, exercise)->isVisible(),
-                         level == row.level && exercise == row.exercise);
-        }
-        if (!shots.isEmpty())
-            screen.grab().save(QStringLiteral("%1/spotrel-%2x%3-L%4E%5.png")
-                                   .arg(shots)
-                                   .arg(window.width())
-                                   .arg(window.height())
-                                   .arg(row.level + 1)
-                                   .arg(row.exercise + 1));
-    }
-    QVERIFY2(allProblems.isEmpty(), qPrintable(allProblems.join('\n')));
+    const QStringList problems = checkEveryPassageAsShown(
+        screen, Spotrel::exercises(), [&](const PassageExercise &) { return rules; },
+        QStringLiteral("spotrel"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 QTEST_MAIN(TestSpotrelContent)

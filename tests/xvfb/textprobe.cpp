@@ -16,6 +16,7 @@
 #include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
+#include "settledwindow.h"
 #include "surface/fonts.h"
 
 #include <QAbstractButton>
@@ -46,38 +47,6 @@ constexpr int settleTimeoutMs = 20000;
     std::fprintf(stderr, "text probe: %s\n", qPrintable(message));
     std::fflush(stderr);
     std::_Exit(2);
-}
-
-void pump(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    } while (t.elapsed() < ms);
-}
-
-// The window is ready once it is exposed and the window manager has stopped
-// changing its size (openbox maps it first, then maximises it).
-void waitForSettledWindow(QWidget &window)
-{
-    QElapsedTimer t;
-    t.start();
-    QRect last;
-    int steady = 0;
-    while (t.elapsed() < settleTimeoutMs) {
-        pump(40);
-        const QWindow *handle = window.windowHandle();
-        const QRect now(window.mapToGlobal(QPoint(0, 0)), window.size());
-        const bool ready = handle && handle->isExposed() && window.isMaximized();
-        steady = ready && now == last ? steady + 1 : 0;
-        last = now;
-        if (steady >= 4)
-            return;
-    }
-    die(QStringLiteral("the window was not exposed and maximised at a steady size within %1 s")
-            .arg(settleTimeoutMs / 1000));
 }
 
 // The client area as the screen shows it. Under xcb this reads the root
@@ -114,7 +83,7 @@ void waitForPaintsDone()
     t.start();
     int seen = -1;
     while (t.elapsed() < settleTimeoutMs) {
-        pump(50);
+        pumpEvents(50);
         if (paintCounter->paints == seen)
             return;
         seen = paintCounter->paints;
@@ -210,7 +179,9 @@ int main(int argc, char **argv)
     Services services;
     AppWindow window(program, services);
     window.start();
-    waitForSettledWindow(window);
+    if (!waitForSettledWindow(window, settleTimeoutMs))
+        die(QStringLiteral("the window was not exposed and maximised at a steady size within %1 s")
+                .arg(settleTimeoutMs / 1000));
 
     {
         // Written whole at once: the reference rendering starts as soon as

@@ -20,6 +20,7 @@
 #include "pathloprogram.h"
 #include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
+#include "settledwindow.h"
 #include "spotrelprogram.h"
 #include "surface/fonts.h"
 #include "truvexprogram.h"
@@ -53,37 +54,6 @@ constexpr int settleTimeoutMs = 20000;
     std::_Exit(2);
 }
 
-void pump(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    } while (t.elapsed() < ms);
-}
-
-// Ready once exposed and maximised at a size the window manager has stopped
-// changing.
-void waitForSettledWindow(QWidget &window)
-{
-    QElapsedTimer t;
-    t.start();
-    QRect last;
-    int steady = 0;
-    while (t.elapsed() < settleTimeoutMs) {
-        pump(40);
-        const QWindow *handle = window.windowHandle();
-        const QRect now(window.mapToGlobal(QPoint(0, 0)), window.size());
-        const bool ready = handle && handle->isExposed() && window.isMaximized();
-        steady = ready && now == last ? steady + 1 : 0;
-        last = now;
-        if (steady >= 4)
-            return;
-    }
-    die(QStringLiteral("the window was not exposed and maximised within %1 s").arg(settleTimeoutMs / 1000));
-}
-
 // The whole screen, read back from the window system, once two looks in a
 // row agree (nothing still on its way to the screen).
 void photograph(QWidget &window, const QString &path)
@@ -93,7 +63,7 @@ void photograph(QWidget &window, const QString &path)
     t.start();
     QImage previous;
     while (t.elapsed() < settleTimeoutMs) {
-        pump(150);
+        pumpEvents(150);
         QImage next = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         if (!next.isNull() && next == previous) {
             if (!next.save(path, "PNG"))
@@ -171,7 +141,9 @@ int main(int argc, char **argv)
     Services services;
     AppWindow window(programs.at(name)(), services);
     window.start();
-    waitForSettledWindow(window);
+    if (!waitForSettledWindow(window, settleTimeoutMs))
+        die(QStringLiteral("the window was not exposed and maximised at a steady size within %1 s")
+                .arg(settleTimeoutMs / 1000));
     window.currentScreen()->stopTimers();
     window.showExercise();
 
@@ -183,7 +155,7 @@ int main(int argc, char **argv)
     bool answered = false;
     for (qint16 level = 0; level < 5 && !answered; ++level) {
         ExerciseScreen *screen = present(window, level);
-        pump(100);
+        pumpEvents(100);
         answered = answerRight(screen);
         if (answered) {
             // The first moment of the feedback: its blinking stops here.

@@ -252,9 +252,6 @@ void TestTruvexContent::everyPassageLiesOnItsPage()
     screen.resize(window);
     screen.load();
     screen.show();
-    const QString shots = qEnvironmentVariable("TOVIK_SHOT_DIR");
-    if (!shots.isEmpty())
-        QDir().mkpath(shots);
     // Lines begin between 3000 and 4560 twips and stay on the white page
     // (2880 to 10815) with a margin; words a visible gap apart.
     PassageRules rules;
@@ -263,29 +260,10 @@ void TestTruvexContent::everyPassageLiesOnItsPage()
     rules.lineRightMax = 10815 - 120;
     rules.minWordGap = 150;
     rules.maxWordGap = 700;
-    for (const PassageExercise &row : Truvex::clickExercises()) {
-        screen.levelctr = row.level;
-        screen.exerctr = row.exercise;
-        screen.LoadScreen();
-        const Passage *passage = screen.passage(row.level, row.exercise);
-        const QStringList problems =
-            checkPassageLayout(*passage, shownBoxes(screen, *passage), Truvex::clickLevelDesigns()[row.level],
-                               rules, pixelInTwips(screen));
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        for (qint16 level = 0; level < 3; ++level) {
-            for (qint16 index = 0; index < Truvex::fragmentsPerLevel[level]; ++index) {
-                const bool shown = level == row.level && index >= row.first && index <= row.last;
-                QCOMPARE(screen.fragment(level, index)->isVisible(), shown);
-            }
-        }
-        if (!shots.isEmpty())
-            screen.grab().save(QStringLiteral("%1/truvex-%2x%3-L%4E%5.png")
-                                   .arg(shots)
-                                   .arg(window.width())
-                                   .arg(window.height())
-                                   .arg(row.level + 1)
-                                   .arg(row.exercise + 1));
-    }
+    const QStringList problems = checkEveryPassageAsShown(
+        screen, Truvex::clickExercises(), [&](const PassageExercise &) { return rules; },
+        QStringLiteral("truvex"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 void TestTruvexContent::typingSentencesAsGiven_data()

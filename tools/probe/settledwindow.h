@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace Tovik {
+
+// Runs the event loop for about ms milliseconds, a few milliseconds at a time.
+void pumpEvents(int ms);
+
+// Waits until the window is exposed and maximised at a size the window
+// manager has stopped changing (openbox maps a window first, then maximises
+// it). False when that has not happened within timeoutMs.
+bool waitForSettledWindow(QWidget &window, int timeoutMs);
+
+} // namespace Tovik
