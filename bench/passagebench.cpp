@@ -219,23 +219,30 @@ void PassageBench::judgeClick()
 void PassageBench::relayoutAfterResize_data()
 {
     QTest::addColumn<bool>("paint");
-    QTest::newRow("relayout") << false;
-    QTest::newRow("relayout and repaint") << true;
+    QTest::addColumn<bool>("newSizes");
+    QTest::newRow("relayout") << false << false;
+    QTest::newRow("relayout and repaint") << true << false;
+    // As when a window edge is dragged: no picture of any fragment is kept
+    // for the new size.
+    QTest::newRow("relayout and repaint, a size not seen before") << true << true;
 }
 
 void PassageBench::relayoutAfterResize()
 {
     QFETCH(bool, paint);
+    QFETCH(bool, newSizes);
     m_screen->levelctr = 4;
     m_screen->exerctr = 0;
     m_screen->LoadScreen();
     settle();
     // Every round is a resize, alternately to 3840 x 2160 and back to 1920 x 1080.
     bool big = false;
+    int step = 0;
     QBENCHMARK
     {
         big = !big;
-        m_screen->resize(big ? QSize(3840, 2160) : QSize(1920, 1080));
+        const int shrink = newSizes ? 4 * ++step : 0;
+        m_screen->resize(big ? QSize(3840 - shrink, 2160 - shrink) : QSize(1920 - shrink, 1080 - shrink));
         // The resize event, and with it the relayout, is sent at once.
         if (paint)
             settle();
