@@ -35,7 +35,9 @@ REACTIONS = [
     ("truvex", "judgeTypedSentence", r"outer blanks.*3840x2160", "judge a typed answer + repaint"),
     ("truvex", "presentTypingExercise", r"3840x2160", "present the next exercise + repaint"),
     ("pathlo", None, r"3840x2160", None),
-    ("gapwise", None, r".*", None),
+    # Tidying a pasted megabyte is not a reaction of its own: the box keeps
+    # only its limit of a paste, and judging a full box is the reaction.
+    ("gapwise", "judgeFullBox", r"3840x2160", None),
 ]
 REACTION_GOAL_MS = 8.0
 

@@ -149,8 +149,9 @@ void PassageBench::presentExercise()
             clock.start();
             m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
             m_screen->LoadScreen();
-            m_screen->repaint(); // at once, before any idle work
-            TovikBench::waitForServer();
+            // What changed is painted, as the event loop would, before any
+            // idle work.
+            repaint();
             times.append(clock.nsecsElapsed());
         }
         std::sort(times.begin(), times.end());

@@ -8,6 +8,7 @@
 
 #include "framewait.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -81,6 +82,12 @@ void BenchGapwise::judgeFullBox()
         QTest::mouseClick(next, Qt::LeftButton);
     auto *box = screen.findChild<QLineEdit *>(QStringLiteral("tbEntry"));
     const QString text = megabyte();
+    // Once before measuring: the window settles at its size and the glyphs
+    // of the box's text are met for the first time.
+    box->insert(text);
+    screen.submitAnswer(box);
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
     QBENCHMARK
     {
         box->clear();
