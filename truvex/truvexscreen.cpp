@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "truvexscreen.h"
 
+#include "passage/fragmentlabel.h"
+
 #include "screens/feedback.h"
 #include "truvexanswer.h"
 #include "truvexcontent.h"
@@ -60,8 +62,9 @@ TruvexScreen::TruvexScreen(const Services &services, QWidget *parent)
     }
     for (const SentenceExercise &row : sentenceExercises()) {
         // The caption as written: blanks are part of the exercise, so plain
-        // text that never collapses them.
-        auto *label = new QLabel(this);
+        // text that never collapses them. Painted from a picture drawn
+        // ahead in idle time, as the passages' fragments are.
+        auto *label = new FragmentLabel(QString(), fragmentPictures(), this);
         label->setObjectName(QStringLiteral("lblLevel%1(%2)").arg(row.level).arg(row.exercise));
         label->setTextFormat(Qt::PlainText);
         label->setText(QString::fromUtf8(row.mixed));
@@ -171,6 +174,17 @@ void TruvexScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
     m_txtValue->setText(QString::fromUtf8(row->target));
     m_sentencePages[levelctr - clickLevels][exerctr]->show();
     m_sentences[levelctr - clickLevels][exerctr]->show();
+    positionShown();
+}
+
+QList<QLabel *> TruvexScreen::labelsToPrepare(qint16 level, qint16 exercise)
+{
+    if (!isTypingLevel(level))
+        return PassageScreen::labelsToPrepare(level, exercise);
+    const int typing = level - clickLevels;
+    if (typing < 0 || typing >= int(m_sentences.size()) || exercise < 0 || exercise >= 5)
+        return {};
+    return {m_sentences[typing][exercise]};
 }
 
 void TruvexScreen::wrongAnswerSteps()

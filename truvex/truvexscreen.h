@@ -37,6 +37,8 @@ protected:
     void stopAnswerInput() override;
     void wrongAnswerSteps() override;
     void passageComplete() override;
+    // At the typing levels, the position's sentence.
+    QList<QLabel *> labelsToPrepare(qint16 level, qint16 exercise) override;
 
 private:
     // Index 0 for level 4 (lblLevel3, shLevel3), 1 for level 5.

@@ -18,10 +18,10 @@ FragmentLabel::FragmentLabel(const QString &text, FragmentCache *cache, QWidget 
 bool FragmentLabel::isPlainText() const
 {
     // The cases in which QLabel draws its text with one drawItemText call in
-    // its contents rectangle: no frame, margin or indent, no word wrap, no
-    // selectable text, left to right.
-    return textFormat() == Qt::PlainText && !wordWrap() && frameWidth() == 0 && margin() == 0 &&
-           indent() <= 0 && !text().isRightToLeft() && layoutDirection() == Qt::LeftToRight &&
+    // its contents rectangle: no frame, margin or indent, no selectable text,
+    // left to right; wrapped at word boundaries or not.
+    return textFormat() == Qt::PlainText && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
+           !text().isRightToLeft() && layoutDirection() == Qt::LeftToRight &&
            (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) == 0 &&
            pixmap().isNull();
 }
@@ -31,7 +31,7 @@ QString FragmentLabel::lookKey() const
     const QPalette &pal = palette();
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const QRect area = contentsRect();
-    return QStringLiteral("%1|%2|%3|%4x%5@%6|%7,%8,%9,%10|%11|%12|%13|%14|%15")
+    return QStringLiteral("%1|%2|%3|%4x%5@%6|%7,%8,%9,%10|%11|%12|%13|%14|%15|%16")
         .arg(font().key(), text())
         .arg(int(font().hintingPreference()))
         .arg(width())
@@ -45,7 +45,8 @@ QString FragmentLabel::lookKey() const
         .arg(pal.color(group, foregroundRole()).rgba())
         .arg(pal.color(group, backgroundRole()).rgba())
         .arg(isEnabled() ? 1 : 0)
-        .arg(autoFillBackground() ? 1 : 0);
+        .arg(autoFillBackground() ? 1 : 0)
+        .arg(wordWrap() ? 1 : 0);
 }
 
 void FragmentLabel::drawText(QPainter &painter) const
@@ -56,7 +57,8 @@ void FragmentLabel::drawText(QPainter &painter) const
     painter.setLayoutDirection(layoutDirection());
     QStyleOption option;
     option.initFrom(this);
-    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
+    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight |
+                      (wordWrap() ? int(Qt::TextWordWrap) : 0);
     style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
                           foregroundRole());
 }

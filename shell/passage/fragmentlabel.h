@@ -15,7 +15,8 @@ class FragmentCache;
 // window uncovered would repaint dozens of them. The picture is keyed by
 // everything that decides the label's look, so a change of text, font,
 // colour, size or device pixel ratio draws it afresh. It is drawn as QLabel
-// draws plain text; a label set up otherwise paints itself as QLabel does.
+// draws plain text, on one line or wrapped at word boundaries; a label set
+// up otherwise paints itself as QLabel does.
 class FragmentLabel : public QLabel
 {
     Q_OBJECT

@@ -227,35 +227,49 @@ void PassageScreen::presentPassage(const PassageExercise &row)
         label->show();
     }
     m_presented = &row;
+    positionShown();
+}
+
+void PassageScreen::positionShown()
+{
+    m_positionShown = true;
     prepareNeighbours();
 }
 
 void PassageScreen::prepareNeighbours()
 {
     m_toPrepare.clear();
-    if (!m_presented)
-        return;
     for (const bool forward : {true, false}) {
-        qint16 level = m_presented->level;
-        qint16 exercise = m_presented->exercise;
+        qint16 level = levelctr;
+        qint16 exercise = exerctr;
         if (forward)
             GetNextCtrs(level, exercise);
         else
             GetPrevCtrs(level, exercise);
-        const PassageExercise *row = findExercise(m_content.rows, level, exercise);
-        if (!row || row == m_presented)
+        if (level == levelctr && exercise == exerctr)
             continue;
-        for (qint16 index = row->first; index <= row->last; ++index) {
-            if (QLabel *label = fragment(level, index)) {
-                // Hidden, and black as the exercise will present it, even
-                // where an earlier visit left it red.
-                setTextColour(label, black);
-                m_toPrepare.append(label);
-            }
-        }
+        for (QLabel *label : labelsToPrepare(level, exercise))
+            m_toPrepare.append(label);
     }
     if (!m_toPrepare.isEmpty())
         m_preparation->start();
+}
+
+QList<QLabel *> PassageScreen::labelsToPrepare(qint16 level, qint16 exercise)
+{
+    QList<QLabel *> labels;
+    const PassageExercise *row = findExercise(m_content.rows, level, exercise);
+    if (!row)
+        return labels;
+    for (qint16 index = row->first; index <= row->last; ++index) {
+        if (QLabel *label = fragment(level, index)) {
+            // Hidden, and black as the exercise will present it, even where
+            // an earlier visit left it red.
+            setTextColour(label, black);
+            labels.append(label);
+        }
+    }
+    return labels;
 }
 
 void PassageScreen::prepareSomeFragments()
@@ -384,7 +398,7 @@ void PassageScreen::resizeEvent(QResizeEvent *event)
     ExerciseScreen::resizeEvent(event);
     layoutPassages();
     // The pictures kept for the neighbours were drawn for the old size.
-    if (m_presented)
+    if (m_positionShown)
         prepareNeighbours();
 }
 

@@ -62,8 +62,9 @@ public:
 
     // The screen's timers, and the preparation of fragment pictures with them.
     void stopTimers() override;
-    // One slice of idle-time work: renders the pictures of the fragments of
-    // the exercises one step before and after the one on display, so that
+    // One slice of idle-time work: renders the pictures of the fragments (and
+    // other labels, see labelsToPrepare()) of the exercises one step before
+    // and after the one on display, so that
     // Prev, Next or the end of the feedback present them without drawing a
     // glyph. Passage glyphs are far larger than the sizes Qt keeps rendered,
     // and drawing them from their outlines takes longer than a frame at 4K.
@@ -84,6 +85,16 @@ protected:
     void clearPassages();
     // Shows the page and the fragments of a position, black, asking to be clicked.
     void presentPassage(const PassageExercise &row);
+    // A position's material is on display: from now on the material of the
+    // positions one step before and after it is prepared in idle time, and
+    // again after every resize. presentPassage() calls it.
+    void positionShown();
+    // The labels of a position whose pictures idle time may draw ahead, set
+    // up as the position will present them: the fragments of its passage.
+    virtual QList<QLabel *> labelsToPrepare(qint16 level, qint16 exercise);
+    // The cache the screen's fragment pictures are kept in, for labels of a
+    // program's own that are painted from pictures too.
+    FragmentCache *fragmentPictures() const { return m_pictures; }
 
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -95,7 +106,7 @@ private:
         QList<QWidget *> pages;
     };
     void buildLevel(qint16 level);
-    // Queues the fragments of the exercises next to the one on display.
+    // Queues the labels of the exercises next to the one on display.
     void prepareNeighbours();
     void layoutPassages();
     QFont fragmentFont(const PassageLevel &level) const;
@@ -108,6 +119,7 @@ private:
     FragmentCache *m_pictures = nullptr;
     QTimer *m_preparation = nullptr;
     QList<QPointer<QLabel>> m_toPrepare;
+    bool m_positionShown = false;
     qreal m_laidOutScale = 0;
     QPointF m_laidOutOrigin;
 };

@@ -3,6 +3,7 @@
 // at a point: real words clicked at levels 1 to 3, sentences typed into the
 // grey box at levels 4 and 5 and handed in with Enter, the feedback ticks,
 // and wild input of every kind.
+#include "passage/fragmentlabel.h"
 #include "sound/soundplayer.h"
 #include "testing/controls.h"
 #include "testing/passagetesting.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
 
     void controlsHaveTheirDesign();
     void sentenceLabelsShowTheirCaptionsAsWritten();
+    void neighbouringSentencesAreDrawnInIdleTime_data();
+    void neighbouringSentencesAreDrawnInIdleTime();
     void firstLoadShowsTheFirstPassage();
     void clickLevelToTypingLevelAndBack();
     void instructionsChangeOnlyWithTheKindOfLevel();
@@ -258,6 +261,49 @@ void TestTruvexScreen::sentenceLabelsShowTheirCaptionsAsWritten()
         QVERIFY(child(QStringLiteral("shLevel%1(%2)").arg(row.level).arg(row.exercise))->isVisible());
         QCOMPARE(child<QLineEdit>("txtValue")->text(), QString::fromUtf8(row.target));
     }
+}
+
+void TestTruvexScreen::neighbouringSentencesAreDrawnInIdleTime_data()
+{
+    // Sentence labels as "level:exercise". Prev from the first exercise of a
+    // level goes to the first of the level before, so the first exercise of
+    // the first level already has the first sentence of level 5 beside it.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QStringList>("prepared");
+    QTest::addColumn<QStringList>("notPrepared");
+    QTest::newRow("first exercise: level 5's first sentence before it")
+        << 0 << 0 << QStringList{"4:0"} << QStringList{"3:0", "4:1"};
+    QTest::newRow("last passage: the first sentence next")
+        << 2 << 4 << QStringList{"3:0"} << QStringList{"3:1"};
+    QTest::newRow("first sentence: the next sentence")
+        << 3 << 0 << QStringList{"3:1"} << QStringList{"3:2", "4:1"};
+    QTest::newRow("level change: the first sentence of level 5")
+        << 3 << 4 << QStringList{"3:3", "4:0"} << QStringList{"4:1"};
+}
+
+void TestTruvexScreen::neighbouringSentencesAreDrawnInIdleTime()
+{
+    QFETCH(int, level);
+    QFETCH(int, exercise);
+    QFETCH(QStringList, prepared);
+    QFETCH(QStringList, notPrepared);
+    goTo(qint16(level), qint16(exercise));
+    // The tick handler, slice by slice, as idle time would run it.
+    for (int slice = 0; slice < 40; ++slice)
+        m_screen->prepareSomeFragments();
+    const auto sentence = [this](const QString &position) {
+        const QStringList parts = position.split(u':');
+        auto *label =
+            m_screen->findChild<FragmentLabel *>(QStringLiteral("lblLevel%1(%2)").arg(parts[0], parts[1]));
+        if (!label)
+            qFatal("%s is not a sentence painted from a picture", qPrintable(position));
+        return label;
+    };
+    for (const QString &position : std::as_const(prepared))
+        QVERIFY2(sentence(position)->isPrepared(), qPrintable(position));
+    for (const QString &position : std::as_const(notPrepared))
+        QVERIFY2(!sentence(position)->isPrepared(), qPrintable(position));
 }
 
 void TestTruvexScreen::firstLoadShowsTheFirstPassage()

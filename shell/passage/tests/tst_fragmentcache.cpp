@@ -75,21 +75,32 @@ void TstFragmentCache::paintsAsTheLabelDoes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("wrap");
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
-    QTest::newRow("word") << QStringLiteral("Rags") << left;
-    QTest::newRow("ampersand") << QStringLiteral("R&B") << left;
-    QTest::newRow("punctuation") << QStringLiteral("\"a\",") << left;
-    QTest::newRow("centred") << QStringLiteral("Rags") << int(Qt::AlignCenter);
+    QTest::newRow("word") << QStringLiteral("Rags") << left << false;
+    QTest::newRow("ampersand") << QStringLiteral("R&B") << left << false;
+    QTest::newRow("punctuation") << QStringLiteral("\"a\",") << left << false;
+    QTest::newRow("centred") << QStringLiteral("Rags") << int(Qt::AlignCenter) << false;
+    // A sentence over two lines, as truvex shows its mixed sentences.
+    QTest::newRow("wrapped at a blank")
+        << QStringLiteral("Ra  go") << int(Qt::AlignHCenter | Qt::AlignTop) << true;
 }
 
 void TstFragmentCache::paintsAsTheLabelDoes()
 {
     QFETCH(QString, text);
     QFETCH(int, alignment);
+    QFETCH(bool, wrap);
     Page page;
     for (QLabel *label : page.labels) {
         label->setText(text);
         label->setAlignment(Qt::Alignment(alignment));
+        label->setWordWrap(wrap);
+        if (wrap) {
+            QFont font = label->font();
+            font.setPixelSize(70);
+            label->setFont(font);
+        }
     }
     page.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page.window));
