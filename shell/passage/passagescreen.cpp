@@ -62,7 +62,10 @@ PassageScreen::PassageScreen(const ProgramIdentity &identity, const FrameConfig 
 {
     m_preparation->setObjectName(QStringLiteral("fragmentPreparation"));
     m_preparation->setSingleShot(true);
-    m_preparation->setInterval(0);
+    // A frame after the last step at the earliest, so that the paint of
+    // what was just presented always comes first: drawing one wrapped
+    // sentence ahead at 4K takes longer than a frame.
+    m_preparation->setInterval(preparationDelayMs);
     connect(m_preparation, &QTimer::timeout, this, &PassageScreen::prepareSomeFragments);
     for (const PassageExercise &row : m_content.rows) {
         const PassageText *text = findText(m_content.texts, row.level, row.exercise);
@@ -252,7 +255,7 @@ void PassageScreen::prepareNeighbours()
             m_toPrepare.append(label);
     }
     if (!m_toPrepare.isEmpty())
-        m_preparation->start();
+        m_preparation->start(preparationDelayMs);
 }
 
 QList<QLabel *> PassageScreen::labelsToPrepare(qint16 level, qint16 exercise)
@@ -283,8 +286,9 @@ void PassageScreen::prepareSomeFragments()
         if (auto *label = qobject_cast<FragmentLabel *>(m_toPrepare.takeFirst().data()))
             label->prepare();
     }
+    // Once started, on at the next idle moment.
     if (!m_toPrepare.isEmpty())
-        m_preparation->start();
+        m_preparation->start(0);
 }
 
 void PassageScreen::stopTimers()

@@ -70,8 +70,11 @@ public:
     // and drawing them from their outlines takes longer than a frame at 4K.
     // Works for a few milliseconds, then yields to the next event.
     void prepareSomeFragments();
-    // Ticks in idle time while there are fragments left to prepare.
+    // Ticks in idle time while there are fragments left to prepare: the
+    // first one frame (at 60 Hz) after the step that queued them, the rest
+    // at the next idle moments.
     QTimer *preparationTimer() const { return m_preparation; }
+    static constexpr int preparationDelayMs = 16;
 
 protected:
     // Frame reset, then the clear step: every page and fragment hidden.

@@ -238,7 +238,7 @@ void TestPassageScreen::neighboursArePreparedAhead()
 void TestPassageScreen::preparationRunsInIdleTimeAndFollowsTheSize()
 {
     QTimer *timer = m_screen->preparationTimer();
-    QCOMPARE(timer->interval(), 0);
+    QCOMPARE(timer->interval(), PassageScreen::preparationDelayMs);
     QVERIFY(timer->isSingleShot());
     QVERIFY(timer->isActive()); // queued by the first presentation
     QTRY_VERIFY_WITH_TIMEOUT(isPrepared(0, 7) && isPrepared(0, 8), 5000);
