@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "typing/sentenceentry.h"
 
+#include "surface/glyphpictures.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QGlyphRun>
 #include <QMimeData>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace Tovik {
 
@@ -29,6 +41,13 @@ SentenceEntry::SentenceEntry(QWidget *parent) : QTextEdit(parent)
         pal.setColor(group, QPalette::Text, textColour);
     }
     setPalette(pal);
+
+    // Half the desktop's blink period on, half off; no blinking if it is 0.
+    m_caretTimer.setInterval(qMax(1, QApplication::cursorFlashTime() / 2));
+    connect(&m_caretTimer, &QTimer::timeout, this, &SentenceEntry::caretTick);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &SentenceEntry::restartCaret);
+    connect(this, &QTextEdit::selectionChanged, this, &SentenceEntry::restartCaret);
+    connect(this, &QTextEdit::textChanged, this, &SentenceEntry::restartCaret);
 }
 
 QString SentenceEntry::text() const
@@ -126,6 +145,166 @@ void SentenceEntry::cutToLimit()
     while (length() > maxAnswerLength)
         cursor.deleteChar();
     setTextCursor(cursor);
+}
+
+namespace {
+
+// Where the lines of `block` are drawn from, in document coordinates.
+QPointF blockOrigin(const QTextDocument &document, const QTextBlock &block)
+{
+    return document.documentLayout()->blockBoundingRect(block).topLeft()
+        - block.layout()->boundingRect().topLeft();
+}
+
+} // namespace
+
+QRectF SentenceEntry::caretRect() const
+{
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextLayout *layout = block.layout();
+    // Lays the block out if it is not yet.
+    const QPointF origin = blockOrigin(*document(), block);
+    if (!layout || layout->lineCount() == 0)
+        return QRectF(cursorRect());
+    const int at = cursor.positionInBlock();
+    QTextLine line = layout->lineForTextPosition(at);
+    if (!line.isValid())
+        line = layout->lineAt(layout->lineCount() - 1);
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return QRectF(origin.x() + line.cursorToX(at), origin.y() + line.y(), cursorWidth(),
+                  line.ascent() + line.descent())
+        .translated(-scroll);
+}
+
+void SentenceEntry::caretTick()
+{
+    m_caretOn = !m_caretOn && hasFocus() && isEnabled() && !isReadOnly();
+    updateCaret();
+}
+
+void SentenceEntry::restartCaret()
+{
+    m_caretOn = hasFocus() && isEnabled() && !isReadOnly();
+    if (m_caretOn && QApplication::cursorFlashTime() > 0)
+        m_caretTimer.start();
+    else
+        m_caretTimer.stop();
+    updateCaret();
+}
+
+void SentenceEntry::updateCaret()
+{
+    const QRect now = caretRect().toAlignedRect().adjusted(-1, 0, 1, 0);
+    if (m_caretPainted != now)
+        viewport()->update(m_caretPainted);
+    viewport()->update(now);
+    m_caretPainted = now;
+}
+
+void SentenceEntry::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    restartCaret();
+}
+
+void SentenceEntry::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    restartCaret();
+}
+
+void SentenceEntry::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        restartCaret();
+}
+
+void SentenceEntry::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scroll);
+    const QRectF clip = QRectF(event->rect()).translated(scroll);
+
+    // Qt lays out and draws the selection's background as ever, with the
+    // text itself left out (transparent text costs nothing); the letters come
+    // from pictures afterwards, and the caret last.
+    const QPalette pal = palette();
+    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    const QColor textPen = pal.color(QPalette::Text);
+    const QColor selectedPen = pal.color(group, QPalette::HighlightedText);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = pal;
+    for (QPalette::ColorGroup each : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        context.palette.setColor(each, QPalette::Text, Qt::transparent);
+    context.cursorPosition = -1;
+    context.clip = clip;
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        QAbstractTextDocumentLayout::Selection selection;
+        selection.cursor = cursor;
+        selection.format.setBackground(pal.brush(group, QPalette::Highlight));
+        selection.format.setForeground(QColor(Qt::transparent));
+        QStyleOption option;
+        option.initFrom(this);
+        if (style()->styleHint(QStyle::SH_RichText_FullWidthSelection, &option, this))
+            selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        context.selections.append(selection);
+    }
+    document()->documentLayout()->draw(&painter, context);
+
+    GlyphPictures &pictures = GlyphPictures::shared();
+    const int selectedFrom = cursor.selectionStart();
+    const int selectedTo = cursor.selectionEnd();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout || !document()->documentLayout()->blockBoundingRect(block).intersects(clip))
+            continue;
+        const QPointF origin = blockOrigin(*document(), block);
+        const int blockStart = block.position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (!line.rect().translated(origin).intersects(clip))
+                continue;
+            const int from = line.textStart();
+            const int to = from + line.textLength();
+            const int selectedStart = qBound(from, selectedFrom - blockStart, to);
+            const int selectedEnd = qBound(selectedStart, selectedTo - blockStart, to);
+            const QList<QGlyphRun> runs = line.glyphRuns();
+            auto drawRuns = [&](const QColor &pen) {
+                for (const QGlyphRun &run : runs)
+                    pictures.draw(painter, origin, run, pen);
+            };
+            if (selectedEnd <= selectedStart) {
+                drawRuns(textPen);
+                continue;
+            }
+            // As Qt does: the whole line in each colour, clipped at the
+            // selection's edges, so that a letter reaching over an edge
+            // takes both colours.
+            const qreal x1 = line.cursorToX(selectedStart);
+            const qreal x2 = line.cursorToX(selectedEnd);
+            const QRect selected = QRectF(origin.x() + qMin(x1, x2), origin.y() + line.y(), qAbs(x2 - x1), line.height())
+                                       .toRect();
+            painter.save();
+            painter.setClipRegion(QRegion(clip.toAlignedRect()).subtracted(selected), Qt::IntersectClip);
+            drawRuns(textPen);
+            painter.restore();
+            painter.save();
+            painter.setClipRect(selected, Qt::IntersectClip);
+            drawRuns(selectedPen);
+            painter.restore();
+        }
+    }
+
+    if (m_caretOn) {
+        // As Qt draws it: the pixels beneath turned over.
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(caretRect().translated(scroll), Qt::black);
+    }
 }
 
 } // namespace Tovik

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace Tovik {
 
@@ -41,14 +42,33 @@ public:
     int selectionStart() const;
     QString selectedText() const;
 
+    // The caret: where it stands (viewport coordinates) and whether it shows
+    // at this moment of its blinking.
+    QRectF caretRect() const;
+    bool caretShown() const { return m_caretOn; }
+    QTimer *caretTimer() { return &m_caretTimer; }
+    // One step of the blinking.
+    void caretTick();
+
 protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // What typing or an input method put beyond the limit goes again.
     void cutToLimit();
+    // The caret shows at once after anything that moves it, then blinks.
+    void restartCaret();
+    void updateCaret();
+
+    QTimer m_caretTimer;
+    bool m_caretOn = false;
+    QRect m_caretPainted;
 };
 
 } // namespace Tovik

@@ -2,6 +2,8 @@
 // The multi-line grey box a whole sentence is typed into: an ordinary box
 // with no keys of its own, capped at a sensible length however much is
 // pasted into it.
+#include "surface/fonts.h"
+#include "surface/glyphpictures.h"
 #include "typing/sentenceentry.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -31,6 +34,12 @@ private Q_SLOTS:
     void composedTextStopsAtTheLimit();
     void startTypingAndAskAgain();
     void looksLikeAGreyBoxWithCentredMagentaText();
+    void paintsAsAPlainTextBoxWould_data();
+    void paintsAsAPlainTextBoxWould();
+    void caretBlinksWhileTheBoxHasTheKeyboard_data();
+    void caretBlinksWhileTheBoxHasTheKeyboard();
+    void caretShowsAgainAtOnceWhenTyping();
+    void caretTimerTicks();
 
 private:
     void typeText(const QString &text);
@@ -231,6 +240,152 @@ void TestSentenceEntry::looksLikeAGreyBoxWithCentredMagentaText()
     const int oneLine = int(m_box->document()->size().height());
     m_box->setPlainText(QString(60, QLatin1Char('w')).replace(10, 1, QLatin1Char(' ')));
     QVERIFY(m_box->document()->size().height() > oneLine * 1.5);
+}
+
+void TestSentenceEntry::paintsAsAPlainTextBoxWould_data()
+{
+    QTest::addColumn<qreal>("pixelSize");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<int>("selectTo");
+    const QString sentence = QStringLiteral("The dog ran over the hill to find the bone he had hidden.");
+    const QString lines = QStringLiteral("Two lines\nof text");
+    for (const qreal size : {20.0, 110.0}) {
+        const QByteArray at = QByteArray::number(size) + " px: ";
+        QTest::newRow(at + "one line") << size << QStringLiteral("Jolly fox") << -1 << -1;
+        QTest::newRow(at + "wrapped") << size << sentence << -1 << -1;
+        QTest::newRow(at + "line breaks") << size << lines << -1 << -1;
+        QTest::newRow(at + "part selected across a wrap") << size << sentence << 10 << 40;
+        QTest::newRow(at + "all selected across a break") << size << lines << 0 << int(lines.size());
+    }
+}
+
+void TestSentenceEntry::paintsAsAPlainTextBoxWould()
+{
+    // The box paints its own letters; Qt's own box, set up alike, is the
+    // measure. Neither has the keyboard, so no caret shows.
+    QFETCH(qreal, pixelSize);
+    QFETCH(QString, text);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectTo);
+    ensureFonts();
+    auto *plain = new QTextEdit(m_window.get());
+    for (QTextEdit *box : {static_cast<QTextEdit *>(m_box), plain}) {
+        box->setFont(arialBold(pixelSize));
+        box->setFrameShape(QFrame::NoFrame);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->document()->setDefaultTextOption(m_box->document()->defaultTextOption());
+        box->setPalette(m_box->palette());
+        box->setPlainText(text);
+        box->setFixedSize(1500, 420);
+        if (selectFrom >= 0) {
+            QTextCursor cursor = box->textCursor();
+            cursor.setPosition(selectFrom);
+            cursor.setPosition(selectTo, QTextCursor::KeepAnchor);
+            box->setTextCursor(cursor);
+        }
+    }
+    m_window->resize(1600, 1000);
+    m_next->setFocus();
+    QVERIFY(!m_box->hasFocus() && !m_box->caretShown());
+    const qint64 drawnBefore = GlyphPictures::shared().picturesDrawn();
+    const QImage mine = m_box->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(GlyphPictures::shared().picturesDrawn() > drawnBefore, pixelSize > 64);
+    const QImage theirs = plain->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(mine.size(), theirs.size());
+    int largest = 0;
+    qint64 magenta = 0;
+    qint64 selected = 0;
+    const QColor highlight = m_box->palette().color(QPalette::Inactive, QPalette::Highlight);
+    for (int y = 0; y < theirs.height(); ++y) {
+        for (int x = 0; x < theirs.width(); ++x) {
+            const QRgb a = mine.pixel(x, y);
+            const QRgb b = theirs.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                qAbs(qBlue(a) - qBlue(b))});
+            magenta += b == qRgb(255, 0, 255);
+            selected += b == highlight.rgb();
+        }
+    }
+    QVERIFY(magenta > 0 || selectFrom == 0);
+    QCOMPARE(selected > 0, selectFrom >= 0);
+    QVERIFY2(largest <= 64, qPrintable(QString::number(largest)));
+}
+
+void TestSentenceEntry::caretBlinksWhileTheBoxHasTheKeyboard_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("fresh") << true << true << 0 << true;
+    QTest::newRow("one tick: off") << true << true << 1 << false;
+    QTest::newRow("two ticks: on again") << true << true << 2 << true;
+    QTest::newRow("five ticks") << true << true << 5 << false;
+    QTest::newRow("keyboard elsewhere") << false << true << 0 << false;
+    QTest::newRow("keyboard elsewhere, ticked") << false << true << 1 << false;
+    QTest::newRow("disabled") << true << false << 0 << false;
+    QTest::newRow("disabled, ticked") << true << false << 3 << false;
+}
+
+void TestSentenceEntry::caretBlinksWhileTheBoxHasTheKeyboard()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(bool, enabled);
+    QFETCH(int, ticks);
+    QFETCH(bool, shown);
+    typeText(QStringLiteral("ab"));
+    m_box->startTyping();
+    typeText(QStringLiteral("Hi"));
+    if (!keyboard)
+        m_next->setFocus();
+    m_box->setEnabled(enabled);
+    for (int i = 0; i < ticks; ++i)
+        m_box->caretTick();
+    QCOMPARE(m_box->caretShown(), shown);
+    QCOMPARE(m_box->caretTimer()->isActive(), keyboard && enabled && QApplication::cursorFlashTime() > 0);
+    // On the screen: the grey beneath the caret turned dark, or left grey.
+    const QRectF caret = m_box->caretRect();
+    QVERIFY(caret.height() > 10);
+    const QImage shot = m_box->viewport()->grab().toImage();
+    const QPoint middle(int(caret.left()), int(caret.center().y()));
+    QCOMPARE(shot.pixelColor(middle) == QColor(224, 224, 224), !shown);
+    if (shown)
+        QCOMPARE(shot.pixelColor(middle), QColor(31, 31, 31));
+    // The caret stands after the last letter typed.
+    const QImage row = shot.copy(0, middle.y(), shot.width(), 1);
+    int lastMagenta = -1;
+    for (int x = 0; x < row.width(); ++x)
+        if (row.pixelColor(x, 0) == QColor(255, 0, 255))
+            lastMagenta = x;
+    QVERIFY(lastMagenta >= 0 && lastMagenta < middle.x() && middle.x() - lastMagenta < 20);
+}
+
+void TestSentenceEntry::caretShowsAgainAtOnceWhenTyping()
+{
+    m_box->startTyping();
+    m_box->caretTick();
+    QVERIFY(!m_box->caretShown());
+    typeText(QStringLiteral("a"));
+    QVERIFY(m_box->caretShown());
+    m_box->caretTick();
+    QTest::keyClick(m_box, Qt::Key_Left);
+    QVERIFY(m_box->caretShown());
+    m_box->caretTick();
+    m_box->selectAll();
+    QVERIFY(m_box->caretShown());
+}
+
+void TestSentenceEntry::caretTimerTicks()
+{
+    QCOMPARE(m_box->caretTimer()->interval(), qMax(1, QApplication::cursorFlashTime() / 2));
+    m_box->startTyping();
+    QVERIFY(m_box->caretTimer()->isActive());
+    QSignalSpy ticked(m_box->caretTimer(), &QTimer::timeout);
+    const bool before = m_box->caretShown();
+    QVERIFY(ticked.wait(5000));
+    QCOMPARE(m_box->caretShown(), !before);
 }
 
 QTEST_MAIN(TestSentenceEntry)

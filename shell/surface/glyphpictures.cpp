@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "surface/glyphpictures.h"
+
+#include <QCoreApplication>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <cmath>
+#include <optional>
+
+namespace Tovik {
+
+namespace {
+
+// The uniform scale from the painter's coordinates to device pixels, or
+// nothing if the painter also rotates, shears or stretches.
+std::optional<qreal> uniformScale(const QTransform &toDevice)
+{
+    if (toDevice.type() > QTransform::TxScale)
+        return std::nullopt;
+    const qreal scale = toDevice.m11();
+    if (!(scale > 0) || !qFuzzyCompare(scale, toDevice.m22()))
+        return std::nullopt;
+    return scale;
+}
+
+int floorDiv(int a, int b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+} // namespace
+
+size_t qHash(const GlyphPictures::Key &key, size_t seed)
+{
+    return qHashMulti(seed, key.font, key.glyph, key.scale, key.offset.x(), key.offset.y(), key.colour);
+}
+
+GlyphPictures::GlyphPictures(qint64 maxBytes) : m_pictures(qMax<qint64>(1, maxBytes / 1024)) {}
+
+GlyphPictures &GlyphPictures::shared()
+{
+    // Its keys hold fonts, which must go before the application does.
+    static std::optional<GlyphPictures> pictures;
+    if (!pictures) {
+        pictures.emplace();
+        qAddPostRoutine([] { pictures.reset(); });
+    }
+    return *pictures;
+}
+
+bool GlyphPictures::takesPictures(const QPainter &painter, const QGlyphRun &run)
+{
+    if (run.underline() || run.overline() || run.strikeOut())
+        return false;
+    const std::optional<qreal> scale = uniformScale(painter.deviceTransform());
+    return scale && run.rawFont().pixelSize() * *scale > largestQtPicture;
+}
+
+const GlyphPictures::Picture *GlyphPictures::picture(const Key &key, qreal scale)
+{
+    if (const Picture *kept = m_pictures.object(key))
+        return kept;
+    auto made = std::make_unique<Picture>();
+    const QPointF within = QPointF(key.offset) / stepsPerPixel;
+    // The outline's bounds, and a pixel more for the antialiased edge.
+    const QRectF bounds = QTransform::fromScale(scale, scale).mapRect(key.font.pathForGlyph(key.glyph).boundingRect());
+    const QRect box = bounds.translated(within).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (!bounds.isEmpty()) {
+        made->image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        made->image.fill(Qt::transparent);
+        made->topLeft = box.topLeft();
+        // Filled by Qt's own outline drawing, so that it looks the same.
+        QGlyphRun one;
+        one.setRawFont(key.font);
+        one.setGlyphIndexes({key.glyph});
+        one.setPositions({QPointF(0, 0)});
+        QPainter painter(&made->image);
+        painter.translate(within - box.topLeft());
+        painter.scale(scale, scale);
+        painter.setPen(QColor::fromRgba(key.colour));
+        painter.drawGlyphRun(QPointF(0, 0), one);
+    }
+    ++m_drawn;
+    const qsizetype kib = qMax<qsizetype>(1, made->image.sizeInBytes() / 1024);
+    if (kib > m_pictures.maxCost()) {
+        // Larger than the whole cache: drawn, and dropped with the next one.
+        m_oversized = std::move(made);
+        return m_oversized.get();
+    }
+    Picture *stored = made.get();
+    m_pictures.insert(key, made.release(), kib);
+    return stored;
+}
+
+void GlyphPictures::draw(QPainter &painter, const QPointF &origin, const QGlyphRun &run, const QColor &colour)
+{
+    if (!takesPictures(painter, run)) {
+        painter.save();
+        painter.setPen(colour);
+        painter.drawGlyphRun(origin, run);
+        painter.restore();
+        return;
+    }
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = toDevice.m11();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    painter.save();
+    // Undo every scaling, the device's own pixel ratio included, so that
+    // each picture lands pixel for pixel.
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        const QPointF at = toDevice.map(origin + positions.at(i));
+        const QPoint steps(int(std::lround(at.x() * stepsPerPixel)), int(std::lround(at.y() * stepsPerPixel)));
+        const QPoint whole(floorDiv(steps.x(), stepsPerPixel), floorDiv(steps.y(), stepsPerPixel));
+        const Key key{run.rawFont(), glyphs.at(i), int(std::lround(scale * 1024)),
+                      steps - whole * stepsPerPixel, colour.rgba()};
+        const Picture *shown = picture(key, scale);
+        if (!shown->image.isNull())
+            painter.drawImage(whole + shown->topLeft, shown->image);
+    }
+    painter.restore();
+}
+
+} // namespace Tovik

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCache>
+#include <QColor>
+#include <QImage>
+#include <QRawFont>
+
+#include <memory>
+
+class QGlyphRun;
+class QPainter;
+class QPointF;
+
+namespace Tovik {
+
+// Draws large text from pictures of its glyphs.
+//
+// Qt keeps a picture of every glyph up to 64 device pixels and draws larger
+// ones from their outlines on every paint; at 3840x2160 nearly all of our
+// text is larger than that, and a box of text takes 10 ms or more to repaint.
+// This cache fills each large glyph's outline once per size, colour and
+// quarter-pixel position, exactly as the outline path would, and copies the
+// picture afterwards. Smaller glyphs, decorated runs and transformations other
+// than moving and uniform scaling go to Qt as before.
+class GlyphPictures
+{
+public:
+    // Above this size in device pixels Qt draws glyphs from outlines.
+    static constexpr qreal largestQtPicture = 64;
+    // Glyphs are placed to a quarter of a pixel.
+    static constexpr int stepsPerPixel = 4;
+
+    explicit GlyphPictures(qint64 maxBytes = 16 * 1024 * 1024);
+
+    // The one every widget of the GUI thread shares, emptied with the application.
+    static GlyphPictures &shared();
+
+    // Draws `run` (positions relative to `origin`, in the painter's
+    // coordinates) in `colour`.
+    void draw(QPainter &painter, const QPointF &origin, const QGlyphRun &run, const QColor &colour);
+
+    // Whether `run` drawn by `painter` would come from pictures.
+    static bool takesPictures(const QPainter &painter, const QGlyphRun &run);
+
+    // Pictures drawn so far (not only those still kept), and the bytes kept.
+    qint64 picturesDrawn() const { return m_drawn; }
+    qint64 bytesKept() const { return qint64(m_pictures.totalCost()) * 1024; }
+    void clear() { m_pictures.clear(); }
+
+private:
+    struct Key
+    {
+        QRawFont font;
+        quint32 glyph;
+        int scale;    // device pixels per 1024 logical ones
+        QPoint offset;   // quarter pixels from the whole pixel the glyph stands on
+        QRgb colour;
+        bool operator==(const Key &other) const = default;
+    };
+    friend size_t qHash(const Key &key, size_t seed);
+
+    struct Picture
+    {
+        QImage image;
+        QPoint topLeft;   // of the image, from the glyph's origin on a whole pixel
+    };
+
+    const Picture *picture(const Key &key, qreal scale);
+
+    QCache<Key, Picture> m_pictures;   // cost in KiB
+    std::unique_ptr<Picture> m_oversized;
+    qint64 m_drawn = 0;
+};
+
+} // namespace Tovik
