@@ -2,6 +2,7 @@
 #include "printing/worksheet.h"
 
 #include "pictures/art.h"
+#include "surface/fonts.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -118,6 +119,7 @@ Worksheet worksheetFor(const QString &programName)
 
 void paintWorksheet(QPainter &painter, const Worksheet &sheet)
 {
+    ensureRegularFont();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

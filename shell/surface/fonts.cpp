@@ -4,8 +4,25 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QResource>
 
 namespace Tovik {
+
+namespace {
+
+void addEmbeddedFace(const QString &path)
+{
+    // The face lies uncompressed in the program's read-only data: the font
+    // database reads it in place instead of from a copy on the heap.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    else
+        QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
 
 void ensureFonts()
 {
@@ -13,10 +30,19 @@ void ensureFonts()
     if (done || !QGuiApplication::instance())
         return;
     done = true;
-    QFontDatabase::addApplicationFont(QStringLiteral(":/tovik/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/tovik/fonts/LiberationSans-Bold.ttf"));
+    addEmbeddedFace(QStringLiteral(":/tovik/fonts/LiberationSans-Bold.ttf"));
     if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+void ensureRegularFont()
+{
+    static bool done = false;
+    if (done || !QGuiApplication::instance())
+        return;
+    done = true;
+    ensureFonts();
+    addEmbeddedFace(QStringLiteral(":/tovik/fonts/LiberationSans-Regular.ttf"));
 }
 
 QFont arialBold(qreal pixelSize, qreal logicalDpi)

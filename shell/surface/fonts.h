@@ -5,9 +5,14 @@
 
 namespace Tovik {
 
-// Registers the embedded Liberation Sans faces and lets them stand in for
-// Arial where Arial itself is not installed. Safe to call more than once.
+// Registers the embedded Liberation Sans Bold, the face of every screen, and
+// lets Liberation Sans stand in for Arial where Arial itself is not
+// installed. Safe to call more than once.
 void ensureFonts();
+
+// Registers the embedded regular face too, which only the worksheet uses; it
+// is left out of the start-up.
+void ensureRegularFont();
 
 // Arial bold at a pixel size on a device of the given logical resolution
 // (fractional sizes are kept, so text scales exactly with the screen).

@@ -4,6 +4,8 @@
 #include "surface/designsurface.h"
 #include "surface/fonts.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void uniformScaleCentredWithBlueMargins();
     void fontsScaleWithTheDesign();
     void arialIsARealBoldFace();
+    void regularFaceWaitsForTheWorksheet();
     void fittedLabelFollowsItsText();
     void centredLabelKeepsItsAxis();
     void wrappedLabelKeepsItsWidthAndGrowsDown();
@@ -96,6 +99,29 @@ void TestDesignSurface::arialIsARealBoldFace()
     const QFontMetricsF metrics(arialBold(48));
     QVERIFY2(qAbs(metrics.horizontalAdvance(QStringLiteral("Level  1")) - 176) < 2,
              qPrintable(QString::number(metrics.horizontalAdvance(QStringLiteral("Level  1")))));
+}
+
+void TestDesignSurface::regularFaceWaitsForTheWorksheet()
+{
+    // Application fonts are numbered from 0 as they are added.
+    auto embeddedFaces = [] {
+        int count = 0;
+        while (!QFontDatabase::applicationFontFamilies(count).isEmpty())
+            ++count;
+        return count;
+    };
+    ensureFonts();
+    QCOMPARE(embeddedFaces(), 1);
+    QCOMPARE(QFontDatabase::applicationFontFamilies(0), QStringList{QStringLiteral("Liberation Sans")});
+    ensureRegularFont();
+    ensureRegularFont();
+    QCOMPARE(embeddedFaces(), 2);
+    QFont regular(QStringLiteral("Arial"));
+    regular.setPixelSize(40);
+    const QFontInfo info(regular);
+    QVERIFY(info.family() == QLatin1String("Arial") || info.family() == QLatin1String("Liberation Sans"));
+    QVERIFY(!info.bold());
+    QCOMPARE(info.styleName(), QStringLiteral("Regular"));
 }
 
 void TestDesignSurface::fittedLabelFollowsItsText()
