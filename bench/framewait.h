@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QTimer>
+
+#include <algorithm>
+
 namespace TovikBench {
 
 // Lets the window paint what the last step made dirty and hand it to the
@@ -14,5 +21,25 @@ void paintAndWaitForServer();
 
 // The same wait for a frame painted already (QWidget::repaint()).
 void waitForServer();
+
+// A step as a child meets it: the program has been idle since the last one,
+// so its idle-time work (`idleWork` running) is done first and not counted.
+// Runs `step` (which repaints) `rounds` times, given the round's number, and
+// returns the median time in milliseconds.
+template<typename Step>
+double medianAfterIdle(const QTimer *idleWork, int rounds, Step step)
+{
+    QList<qint64> times;
+    for (int round = 0; round < rounds; ++round) {
+        while (idleWork->isActive())
+            QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        step(round);
+        times.append(clock.nsecsElapsed());
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2) / 1e6;
+}
 
 } // namespace TovikBench

@@ -141,21 +141,14 @@ void PassageBench::presentExercise()
     if (afterIdle) {
         // Timed by hand: the idle time between two steps is not measured.
         // The median over all 25 exercises, each reached as Next does.
-        QList<qint64> times;
-        for (int step = 0; step < 25; ++step) {
-            while (m_screen->preparationTimer()->isActive())
-                QCoreApplication::processEvents();
-            QElapsedTimer clock;
-            clock.start();
+        const double median = TovikBench::medianAfterIdle(m_screen->preparationTimer(), 25, [this](int) {
             m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
             m_screen->LoadScreen();
             // What changed is painted, as the event loop would, before any
             // idle work.
             repaint();
-            times.append(clock.nsecsElapsed());
-        }
-        std::sort(times.begin(), times.end());
-        QTest::setBenchmarkResult(times.at(times.size() / 2) / 1e6, QTest::WalltimeMilliseconds);
+        });
+        QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
         m_screen->resize(1920, 1080);
         settle();
         return;

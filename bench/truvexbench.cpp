@@ -177,23 +177,15 @@ void TruvexBench::presentTypingExercise()
     QFETCH(QSize, window);
     m_screen->resize(window);
     goTo(3, 0);
-    QList<qint64> times;
-    qint16 step = 0;
-    for (int round = 0; round < 20; ++round) {
-        while (m_screen->preparationTimer()->isActive())
-            QCoreApplication::processEvents();
-        step = qint16((step + 1) % 10);
-        QElapsedTimer clock;
-        clock.start();
+    const double median = TovikBench::medianAfterIdle(m_screen->preparationTimer(), 20, [this](int round) {
+        const qint16 step = qint16((round + 1) % 10);
         m_screen->stopTimers();
         m_screen->levelctr = qint16(3 + step / 5);
         m_screen->exerctr = qint16(step % 5);
         m_screen->LoadScreen();
         repaint();
-        times.append(clock.nsecsElapsed());
-    }
-    std::sort(times.begin(), times.end());
-    QTest::setBenchmarkResult(times.at(times.size() / 2) / 1e6, QTest::WalltimeMilliseconds);
+    });
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     QVERIFY(box()->hasFocus() || !QApplication::activeWindow());
 }
 
