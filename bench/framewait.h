@@ -22,17 +22,15 @@ void paintAndWaitForServer();
 // The same wait for a frame painted already (QWidget::repaint()).
 void waitForServer();
 
-// A step as a child meets it: the program has been idle since the last one,
-// so its idle-time work (`idleWork` running) is done first and not counted.
-// Runs `step` (which repaints) `rounds` times, given the round's number, and
-// returns the median time in milliseconds.
-template<typename Step>
-double medianAfterIdle(const QTimer *idleWork, int rounds, Step step)
+// The median time in milliseconds of `rounds` runs of `step` (which
+// repaints), each after `before`, which is not timed; both are given the
+// round's number.
+template<typename Before, typename Step>
+double medianOfSteps(int rounds, Before before, Step step)
 {
     QList<qint64> times;
     for (int round = 0; round < rounds; ++round) {
-        while (idleWork->isActive())
-            QCoreApplication::processEvents();
+        before(round);
         QElapsedTimer clock;
         clock.start();
         step(round);
@@ -40,6 +38,20 @@ double medianAfterIdle(const QTimer *idleWork, int rounds, Step step)
     }
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2) / 1e6;
+}
+
+// A step as a child meets it: the program has been idle since the last one,
+// so its idle-time work (`idleWork` running) is done first and not counted.
+template<typename Step>
+double medianAfterIdle(const QTimer *idleWork, int rounds, Step step)
+{
+    return medianOfSteps(
+        rounds,
+        [idleWork](int) {
+            while (idleWork->isActive())
+                QCoreApplication::processEvents();
+        },
+        step);
 }
 
 } // namespace TovikBench

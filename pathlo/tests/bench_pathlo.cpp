@@ -126,14 +126,15 @@ void PathloBench::rightShapeAnswer()
     // The square, the figure of most dots: its 28 dots stand at once.
     QFETCH(QSize, window);
     m_screen->resize(window);
-    // Each round first presents the square afresh (with its repaint), so
-    // that the answer has a trail to stop: subtract presentDotPosition.
-    QBENCHMARK
-    {
-        present(0, 1);
-        m_screen->shapeClicked(Shape::Square);
-        repaint();
-    }
+    // Each round first presents the square afresh (with its repaint, not
+    // timed), so that the answer has a trail to stop; the median of 16.
+    const double median = TovikBench::medianOfSteps(
+        16, [this](int) { present(0, 1); },
+        [this](int) {
+            m_screen->shapeClicked(Shape::Square);
+            repaint();
+        });
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     m_screen->stopTimers();
 }
 
