@@ -46,7 +46,6 @@ public:
     // Pictures drawn so far (not only those still kept), and the bytes kept.
     qint64 picturesDrawn() const { return m_drawn; }
     qint64 bytesKept() const { return qint64(m_pictures.totalCost()) * 1024; }
-    void clear() { m_pictures.clear(); }
 
 private:
     struct Key
