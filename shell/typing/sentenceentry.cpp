@@ -163,9 +163,11 @@ QRectF SentenceEntry::caretRect() const
     const QTextCursor cursor = textCursor();
     const QTextBlock block = cursor.block();
     const QTextLayout *layout = block.layout();
+    if (!layout)
+        return QRectF(cursorRect());
     // Lays the block out if it is not yet.
     const QPointF origin = blockOrigin(*document(), block);
-    if (!layout || layout->lineCount() == 0)
+    if (layout->lineCount() == 0)
         return QRectF(cursorRect());
     const int at = cursor.positionInBlock();
     QTextLine line = layout->lineForTextPosition(at);
@@ -177,15 +179,20 @@ QRectF SentenceEntry::caretRect() const
         .translated(-scroll);
 }
 
+bool SentenceEntry::caretWanted() const
+{
+    return hasFocus() && isEnabled() && !isReadOnly();
+}
+
 void SentenceEntry::caretTick()
 {
-    m_caretOn = !m_caretOn && hasFocus() && isEnabled() && !isReadOnly();
+    m_caretOn = !m_caretOn && caretWanted();
     updateCaret();
 }
 
 void SentenceEntry::restartCaret()
 {
-    m_caretOn = hasFocus() && isEnabled() && !isReadOnly();
+    m_caretOn = caretWanted();
     if (m_caretOn && QApplication::cursorFlashTime() > 0)
         m_caretTimer.start();
     else

@@ -62,6 +62,8 @@ protected:
 private:
     // What typing or an input method put beyond the limit goes again.
     void cutToLimit();
+    // The caret shows only while the box takes typing.
+    bool caretWanted() const;
     // The caret shows at once after anything that moves it, then blinks.
     void restartCaret();
     void updateCaret();
