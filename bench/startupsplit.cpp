@@ -21,7 +21,7 @@
 #include "screens/appwindow.h"
 #include "screens/deferreddiscovery.h"
 #include "screens/programscreen.h"
-#include "sound/effectsoundplayer.h"
+#include "sound/modulesoundplayer.h"
 #include "spotrelprogram.h"
 #include "surface/fonts.h"
 #include "truvexprogram.h"
@@ -29,7 +29,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSoundEffect>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -135,10 +134,11 @@ int main(int argc, char **argv)
     split.mark("style");
     ensureFonts();
     split.mark("embedded fonts");
-    EffectSoundPlayer sound;
-    split.mark("sound player (no back end yet)");
+    ModuleSoundPlayer sound(QStringLiteral(TOVIK_SOUND_MODULE_PATH));
+    split.mark("sound player (no module yet)");
     SystemPrinting printing;
     DiscoveryAfterFirstFrame printers(&printing);
+    QObject::connect(&printers, &DiscoveryAfterFirstFrame::opened, &sound, &ModuleSoundPlayer::prepare);
     split.mark("printer system object");
     Services services;
     services.sound = &sound;
@@ -178,17 +178,11 @@ int main(int argc, char **argv)
         while (!answer.isFinished())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         split.mark("(later) rest of the printer system's answer");
-        {
-            QSoundEffect effect;
-            effect.setSource(EffectSoundPlayer::defaultSoundUrl());
-            QElapsedTimer wait;
-            wait.start();
-            while (effect.status() == QSoundEffect::Loading && wait.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-            effect.play();
-            QCoreApplication::processEvents();
-        }
-        split.mark("(later) sound back end: first sound loaded and started");
+        // The module was loaded on a worker since the first frame; the
+        // first sound makes the player and reaches the audio system.
+        sound.play(QString());
+        QCoreApplication::processEvents();
+        split.mark("(later) sound: player made from the module, first sound started");
     }
     return 0;
 }

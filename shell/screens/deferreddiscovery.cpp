@@ -69,6 +69,7 @@ void DiscoveryAfterFirstFrame::open()
         return;
     m_open = true;
     stopWatching();
+    Q_EMIT opened();
     if (!m_promised)
         return;
     if (!m_printers) {

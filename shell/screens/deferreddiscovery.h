@@ -39,6 +39,11 @@ public:
     void open();
     bool isOpen() const { return m_open; }
 
+Q_SIGNALS:
+    // The first frame is out and the printing system open: the moment for
+    // other work put off until then.
+    void opened();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

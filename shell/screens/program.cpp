@@ -5,7 +5,7 @@
 #include "screens/appwindow.h"
 #include "screens/deferreddiscovery.h"
 #include "screens/programscreen.h"
-#include "sound/effectsoundplayer.h"
+#include "sound/modulesoundplayer.h"
 #include "surface/fonts.h"
 
 #include <QApplication>
@@ -14,6 +14,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+
+#ifdef TOVIK_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace Tovik {
 
@@ -44,6 +49,12 @@ int runProgram(int argc, char **argv, const Program &program)
         argc > 0 && argv && argv[0] && *argv[0] ? QByteArray(argv[0]) : program.identity.name.toLocal8Bit();
     int appArgc = 1;
     char *appArgv[] = {name.data(), nullptr};
+#ifdef TOVIK_HAVE_FONTCONFIG
+    // Reading the font configuration and the font caches (some 6 to 9 ms)
+    // runs beside the connection to the window system; the font database
+    // then finds it done.
+    std::thread fontConfiguration([] { FcInit(); });
+#endif
     QApplication app(appArgc, appArgv);
     QApplication::setApplicationName(program.identity.name);
     QApplication::setOrganizationName(QStringLiteral("Tovik KVR"));
@@ -52,14 +63,19 @@ int runProgram(int argc, char **argv, const Program &program)
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVIK_APP_ID_PREFIX ".") + program.identity.name);
     // One look on every desktop: the screens choose their own colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+#ifdef TOVIK_HAVE_FONTCONFIG
+    fontConfiguration.join();
+#endif
     ensureFonts();
 
-    // The sound player starts its back end only with the first sound.
-    EffectSoundPlayer sound;
+    // The sound module is loaded once the first screen is on the display,
+    // off this thread; the audio system is reached with the first sound.
+    ModuleSoundPlayer sound;
     SystemPrinting printing;
     // The printing system starts once the first screen is on the display; the
     // title screen's question is answered then.
     DiscoveryAfterFirstFrame printers(&printing);
+    QObject::connect(&printers, &DiscoveryAfterFirstFrame::opened, &sound, &ModuleSoundPlayer::prepare);
     Services services;
     services.sound = &sound;
     services.printers = &printers;

@@ -33,16 +33,23 @@ inline QString defaultSound()
     return QStringLiteral("qrc:/tovik/sounds/default.wav");
 }
 
-// A program folder: the probe and the two sound files, as an installed
-// program has them. Made next to the probe, so that the probe can be linked
-// rather than copied.
+// A file linked into a folder, or copied where it cannot be linked.
+inline bool placeFile(const QString &from, const QString &to)
+{
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ||
+           QFile::copy(from, to);
+}
+
+// A program folder: the probe, its sound module and the two sound files, as
+// an installed program has them. Made next to the probe, so that the probe
+// can be linked rather than copied.
 inline bool makeProgramFolder(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         return false;
-    const QString program = QDir(folder).filePath(QStringLiteral("tovik_fault_probe"));
-    if (::link(TOVIK_PROBE_PATH, QFile::encodeName(program).constData()) != 0 &&
-        !QFile::copy(QStringLiteral(TOVIK_PROBE_PATH), program))
+    const QString module = QFileInfo(QStringLiteral(TOVIK_SOUND_MODULE_PATH)).fileName();
+    if (!placeFile(QStringLiteral(TOVIK_PROBE_PATH), QDir(folder).filePath(QStringLiteral("tovik_fault_probe"))) ||
+        !placeFile(QStringLiteral(TOVIK_SOUND_MODULE_PATH), QDir(folder).filePath(module)))
         return false;
     for (const QString &name : {QStringLiteral("right.wav"), QStringLiteral("wrong.wav")}) {
         if (!QFile::copy(soundFile(name), QDir(folder).filePath(name)))

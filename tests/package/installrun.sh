@@ -123,6 +123,7 @@ for entry in "${entries[@]}"; do
     exe=$(readlink "/proc/$app_pid/exe")
     [[ $exe == "$progdir/$program" ]] || fail "$command runs $exe, expected $progdir/$program"
     [[ -s $progdir/right.wav && -s $progdir/wrong.wav ]] || fail "the sounds are not beside $exe"
+    [[ -s $progdir/libtovik-sound.so ]] || fail "the sound module is not beside $exe"
 
     title=$(xprop -id "$win" -notype _NET_WM_NAME)
     [[ $title == "_NET_WM_NAME = \"$caption\"" ]] || fail "$program: caption is [$title], expected [$caption]"
@@ -150,7 +151,11 @@ for entry in "${entries[@]}"; do
         ((SECONDS < deadline)) || fail "$program: Start was not shown on a blue screen within 30 s"
         sleep 0.3
     done
-    echo "$program: [$caption], icon sizes $sizes, class $wmclass, runs $exe, title animation ended"
+    # The sound module is loaded once the first frame is out: from the
+    # program folder, with the audio libraries it brings.
+    grep -q "$progdir/libtovik-sound.so" "/proc/$app_pid/maps" ||
+        fail "$program: the sound module was not loaded from $progdir after the title animation"
+    echo "$program: [$caption], icon sizes $sizes, class $wmclass, runs $exe, title animation ended, sound module loaded"
 
     wmctrl -i -c "$win"
     gone() { ! kill -0 "$app_pid" 2>/dev/null; }

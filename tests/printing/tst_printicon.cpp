@@ -11,6 +11,7 @@
 #include "testing/controls.h"
 
 #include <QListWidget>
+#include <QSignalSpy>
 
 using namespace Tovik;
 
@@ -282,16 +283,21 @@ void TestPrintIcon::printingSystemAskedOnlyAfterTheFirstFrame()
     Services services = screens.services;
     services.printers = &deferred;
     AppWindow window(programNamed(QStringLiteral("spotrel")), services);
+    // What else waits for the first frame (the sound module) hears of it
+    // once, with the printing system.
+    QSignalSpy opened(&deferred, &DiscoveryAfterFirstFrame::opened);
     deferred.openAfterFirstPaintOf(&window);
     window.start();
     auto *title = qobject_cast<TitleScreen *>(window.currentScreen());
     QVERIFY(title);
     QCOMPARE(screens.discovery.asked, 0);
     QVERIFY(!deferred.isOpen());
+    QCOMPARE(opened.count(), 0);
 
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(screens.discovery.asked, 1);
     QVERIFY(deferred.isOpen());
+    QCOMPARE(opened.count(), 1);
     screens.discovery.answer(onePrinter());
     QTRY_COMPARE(title->sPrt, QStringLiteral("1"));
     finishTitle(*title);

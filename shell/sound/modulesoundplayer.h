@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sound/soundplayer.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <thread>
+
+class QLibrary;
+
+namespace Tovik {
+
+// The sound player the programs run with. The real player (EffectSoundPlayer,
+// over Qt Multimedia) lives in a module of its own beside the program,
+// because Qt Multimedia and the audio libraries under it (some twenty) cost
+// every program about 10 ms and 3 MB before its first frame if the program
+// is linked against them, and the first sound is needed only later.
+//
+// prepare() loads the module on a worker thread, so that the user-interface
+// thread does not wait for it; the first play() makes the real player, after
+// loading the module itself if nobody prepared it. A module that is missing
+// or unusable leaves the program silent, with one warning, and otherwise
+// working.
+class ModuleSoundPlayer : public QObject, public SoundPlayer
+{
+    Q_OBJECT
+
+public:
+    // The entry point the module exports: makes the real player.
+    static constexpr const char *EntryPoint = "tovikSoundPlayerV1";
+
+    explicit ModuleSoundPlayer(const QString &modulePath = besideProgram(), QObject *parent = nullptr);
+    ~ModuleSoundPlayer() override;
+
+    // The module in the program's own folder.
+    static QString besideProgram();
+
+    // Starts loading the module off the user-interface thread; once only.
+    void prepare();
+
+    void play(const QString &filePath) override;
+
+    // The real player, once the first play() has made it; null before and
+    // when the module could not be used.
+    SoundPlayer *player() const { return m_player.get(); }
+    // Why the module could not be used; empty while nothing has failed.
+    QString errorString() const { return m_error; }
+
+private:
+    bool makePlayer();
+
+    QString m_path;
+    std::unique_ptr<QLibrary> m_library; // never unloaded: the player's code lives there
+    std::thread m_loader;
+    bool m_loaded = false; // written by the loader, read after it is joined
+    bool m_tried = false; // makePlayer() has run
+    std::unique_ptr<SoundPlayer> m_player;
+    QString m_error;
+};
+
+} // namespace Tovik
