@@ -27,6 +27,9 @@ REACTIONS = [
     ("passage", "presentExercise", r"^after idle: LoadScreen and repaint, 3840x2160", "present the next exercise + repaint"),
     ("passage", "presentExercise", r"^LoadScreen and repaint, 3840x2160", "present, nothing prepared + repaint"),
     ("passage", "relayoutAfterResize", r"^relayout and repaint$", "relayout after a resize + repaint"),
+    # The program's own share of a resize: the relayout the resize event
+    # runs, without the new backing store and its first fill.
+    ("passage", "relayoutAfterResize", r"^relayout$", "relayout alone, no repaint (info)"),
     ("passage", "relayoutAfterResize", r"a size not seen before", "relayout to a new size + repaint"),
     ("passage", "repaintBareWindow", r".*", "bare window: repaint all of it"),
     ("passage", "resizeBareWindow", r".*", "bare window: resize + repaint"),
@@ -92,11 +95,13 @@ def read_csv(folder, rows):
                     name = figure or f"{function} {tag}"
                     ms = float(value)
                     yardstick = bool(figure and figure.startswith("bare"))
+                    informative = bool(figure and "(info)" in figure)
                     if yardstick:
                         program = "bare"
+                    goal = "(yardstick)" if yardstick else "(info)" if informative else f"< {REACTION_GOAL_MS:g} ms"
                     rows.append((program or bench, f"{name} @4K xcb" if "3840" in tag or figure else name,
-                                 f"{ms:.2f}", "-", "-", "(yardstick)" if yardstick else f"< {REACTION_GOAL_MS:g} ms",
-                                 "-" if yardstick else verdict(ms < REACTION_GOAL_MS)))
+                                 f"{ms:.2f}", "-", "-", goal,
+                                 "-" if yardstick or informative else verdict(ms < REACTION_GOAL_MS)))
                     break
 
 

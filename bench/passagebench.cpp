@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench [Qt Test options, e.g. -iterations 200]
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench judgeClick:mirrix   (one program)
 #include "mirrixscreen.h"
+#include "passage/fragmentcache.h"
 #include "spotrelscreen.h"
 
 #include "framewait.h"
@@ -153,14 +154,18 @@ void PassageBench::presentExercise()
         settle();
         return;
     }
-    // LoadScreen walks through all 25 exercises, as Next does.
-    QBENCHMARK
-    {
-        m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
-        m_screen->LoadScreen();
-        if (paint)
-            repaint();
-    }
+    // Nothing prepared: as when Next is pressed again before the screen has
+    // had a moment to itself. Every step starts without a picture of any
+    // fragment; the median over all 25 exercises, each reached as Next does.
+    const double median = TovikBench::medianOfSteps(
+        25, [this](int) { m_screen->fragmentPictures()->clear(); },
+        [this, paint](int) {
+            m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
+            m_screen->LoadScreen();
+            if (paint)
+                repaint();
+        });
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     m_screen->resize(1920, 1080);
     settle();
 }

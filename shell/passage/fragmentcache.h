@@ -23,6 +23,8 @@ public:
     bool insert(const QString &key, const QPixmap &picture);
 
     int size() const { return int(m_pictures.size()); }
+    // Drops every picture.
+    void clear() { m_pictures.clear(); }
 
 private:
     QCache<QString, QPixmap> m_pictures;

@@ -75,6 +75,9 @@ public:
     // at the next idle moments.
     QTimer *preparationTimer() const { return m_preparation; }
     static constexpr int preparationDelayMs = 16;
+    // The cache the screen's fragment pictures are kept in, for labels of a
+    // program's own that are painted from pictures too.
+    FragmentCache *fragmentPictures() const { return m_pictures; }
 
 protected:
     // Frame reset, then the clear step: every page and fragment hidden.
@@ -95,10 +98,6 @@ protected:
     // The labels of a position whose pictures idle time may draw ahead, set
     // up as the position will present them: the fragments of its passage.
     virtual QList<QLabel *> labelsToPrepare(qint16 level, qint16 exercise);
-    // The cache the screen's fragment pictures are kept in, for labels of a
-    // program's own that are painted from pictures too.
-    FragmentCache *fragmentPictures() const { return m_pictures; }
-
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
