@@ -74,7 +74,17 @@ def read_results(folder, rows):
                          "-" if informative or ratio is None else verdict(ratio <= goal)))
 
 
+# A relayout's share of a resize: what the program adds to the bare window's
+# own resize (the new backing store, its first fill, the server and the
+# window manager), measured the same way in the same process.
+BEYOND_BARE = {
+    "relayout after a resize + repaint": "relayout + repaint beyond the bare window's resize",
+    "relayout to a new size + repaint": "relayout to a new size beyond the bare window's resize",
+}
+
+
 def read_csv(folder, rows):
+    seen = {}  # (program, figure) -> ms, for the figures beyond the bare window
     for path in sorted(folder.glob("*.csv")):
         bench = path.stem.split("-")[0]
         with path.open(newline="") as handle:
@@ -96,6 +106,7 @@ def read_csv(folder, rows):
                     ms = float(value)
                     yardstick = bool(figure and figure.startswith("bare"))
                     informative = bool(figure and "(info)" in figure)
+                    seen[(program, figure)] = ms
                     if yardstick:
                         program = "bare"
                     goal = "(yardstick)" if yardstick else "(info)" if informative else f"< {REACTION_GOAL_MS:g} ms"
@@ -103,6 +114,12 @@ def read_csv(folder, rows):
                                  f"{ms:.2f}", "-", "-", goal,
                                  "-" if yardstick or informative else verdict(ms < REACTION_GOAL_MS)))
                     break
+    for (program, figure), ms in sorted(seen.items(), key=lambda item: (str(item[0][0]), str(item[0][1]))):
+        bare = seen.get((program, "bare window: resize + repaint"))
+        if figure in BEYOND_BARE and bare is not None:
+            extra = ms - bare
+            rows.append((program, f"{BEYOND_BARE[figure]} @4K xcb", f"{extra:.2f}", f"{bare:.2f}", "-",
+                         f"< {REACTION_GOAL_MS:g} ms", verdict(extra < REACTION_GOAL_MS)))
 
 
 def median(values):

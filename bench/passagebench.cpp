@@ -234,17 +234,35 @@ void PassageBench::relayoutAfterResize()
     m_screen->exerctr = 0;
     m_screen->LoadScreen();
     settle();
-    // Every round is a resize, alternately to 3840 x 2160 and back to 1920 x 1080.
+    if (paint) {
+        // The median of 11 resizes from 1920 x 1080 to 3840 x 2160 (each a
+        // few pixels smaller than the last for new sizes), the window made
+        // small again and settled before each, untimed. The bare window's
+        // resize is measured the same way.
+        const double median = TovikBench::medianOfSteps(
+            11,
+            [this, newSizes](int round) {
+                const int shrink = newSizes ? 4 * (round + 1) : 0;
+                m_screen->resize(1920 - shrink, 1080 - shrink);
+                settle();
+            },
+            [this, newSizes](int round) {
+                const int shrink = newSizes ? 4 * (round + 1) : 0;
+                m_screen->resize(3840 - shrink, 2160 - shrink);
+                settle();
+            });
+        QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
+        m_screen->resize(1920, 1080);
+        settle();
+        return;
+    }
+    // Every round is a resize, alternately to 3840 x 2160 and back to 1920 x
+    // 1080; the resize event, and with it the relayout, is sent at once.
     bool big = false;
-    int step = 0;
     QBENCHMARK
     {
         big = !big;
-        const int shrink = newSizes ? 4 * ++step : 0;
-        m_screen->resize(big ? QSize(3840 - shrink, 2160 - shrink) : QSize(1920 - shrink, 1080 - shrink));
-        // The resize event, and with it the relayout, is sent at once.
-        if (paint)
-            settle();
+        m_screen->resize(big ? QSize(3840, 2160) : QSize(1920, 1080));
     }
     m_screen->resize(1920, 1080);
     settle();
@@ -292,13 +310,17 @@ void PassageBench::resizeBareWindow()
     bare.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bare));
     settle();
-    bool big = false;
-    QBENCHMARK
-    {
-        big = !big;
-        bare.resize(big ? QSize(3840, 2160) : QSize(1920, 1080));
-        settle();
-    }
+    const double median = TovikBench::medianOfSteps(
+        11,
+        [&bare](int) {
+            bare.resize(1920, 1080);
+            settle();
+        },
+        [&bare](int) {
+            bare.resize(3840, 2160);
+            settle();
+        });
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
 }
 
 int main(int argc, char **argv)

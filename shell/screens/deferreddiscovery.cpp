@@ -3,13 +3,17 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace Tovik {
 
 DiscoveryAfterFirstFrame::DiscoveryAfterFirstFrame(PrinterDiscovery *printers, QObject *parent)
-    : QObject(parent), m_printers(printers)
+    : QObject(parent), m_printers(printers), m_settle(new QTimer(this))
 {
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(settleMs);
+    connect(m_settle, &QTimer::timeout, this, &DiscoveryAfterFirstFrame::open);
 }
 
 DiscoveryAfterFirstFrame::~DiscoveryAfterFirstFrame()
@@ -57,8 +61,7 @@ bool DiscoveryAfterFirstFrame::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint && m_window && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->window() == m_window) {
         stopWatching();
-        // Queued: the paint, and the flush of its frame, complete first.
-        QMetaObject::invokeMethod(this, &DiscoveryAfterFirstFrame::open, Qt::QueuedConnection);
+        m_settle->start();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -69,6 +72,7 @@ void DiscoveryAfterFirstFrame::open()
         return;
     m_open = true;
     stopWatching();
+    m_settle->stop();
     Q_EMIT opened();
     if (!m_promised)
         return;

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QTimer;
 class QWidget;
 
 namespace Tovik {
@@ -31,9 +32,14 @@ public:
 
     QFuture<PrinterPresence> discover() override;
 
-    // Opens once window has painted its first frame (right after that paint,
-    // so that the frame goes out first).
+    // Opens a moment (settleMs) after window has painted its first frame:
+    // the window system still has to take in and show that frame, and on a
+    // machine with few cores the printing system's start and the sound
+    // module's loading would hold it up.
     void openAfterFirstPaintOf(QWidget *window);
+    static constexpr int settleMs = 250;
+    // Runs from the first paint until open().
+    QTimer *settleTimer() const { return m_settle; }
     // From now on every question goes straight to the printing system; one
     // asked before is passed on now.
     void open();
@@ -54,6 +60,7 @@ private:
     bool m_open = false;
     bool m_watching = false; // the application's event filter is in place
     QPointer<QWidget> m_window;
+    QTimer *m_settle;
     // The answer promised to those who asked before opening.
     std::shared_ptr<QPromise<PrinterPresence>> m_promised;
     QFutureWatcher<PrinterPresence> *m_forwarding = nullptr;

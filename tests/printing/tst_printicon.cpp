@@ -12,6 +12,7 @@
 
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace Tovik;
 
@@ -294,9 +295,16 @@ void TestPrintIcon::printingSystemAskedOnlyAfterTheFirstFrame()
     QVERIFY(!deferred.isOpen());
     QCOMPARE(opened.count(), 0);
 
+    // A moment after the first paint: the window system shows the frame
+    // first. One real tick of the settle timer opens it.
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(deferred.settleTimer()->isActive() || deferred.isOpen());
+    QCOMPARE(screens.discovery.asked, deferred.isOpen() ? 1 : 0);
+    QCOMPARE(deferred.settleTimer()->interval(), DiscoveryAfterFirstFrame::settleMs);
+    QVERIFY(deferred.settleTimer()->isSingleShot());
     QTRY_COMPARE(screens.discovery.asked, 1);
     QVERIFY(deferred.isOpen());
+    QVERIFY(!deferred.settleTimer()->isActive());
     QCOMPARE(opened.count(), 1);
     screens.discovery.answer(onePrinter());
     QTRY_COMPARE(title->sPrt, QStringLiteral("1"));
