@@ -35,6 +35,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <thread>
+
+#ifdef TOVIK_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 using namespace Tovik;
 
@@ -128,10 +133,19 @@ int main(int argc, char **argv)
     split.restart();
 
     int appArgc = 1;
+#ifdef TOVIK_HAVE_FONTCONFIG
+    // As runProgram() does: the font configuration is read on a thread of
+    // its own meanwhile.
+    std::thread fontConfiguration([] { FcInit(); });
+#endif
     QApplication app(appArgc, argv);
     split.mark("QApplication (window system connection)");
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     split.mark("style");
+#ifdef TOVIK_HAVE_FONTCONFIG
+    fontConfiguration.join();
+    split.mark("waiting for the font configuration's thread");
+#endif
     ensureFonts();
     split.mark("embedded fonts");
     ModuleSoundPlayer sound(QStringLiteral(TOVIK_SOUND_MODULE_PATH));
@@ -172,14 +186,17 @@ int main(int argc, char **argv)
         QGuiApplication::sync();
         split.mark("until the first frame is painted and on the server");
 
-        // After start-up, for the record.
+        // After start-up, for the record. The programs open the printing
+        // system and load the sound module a moment after the first frame;
+        // here at once, so that the figures are their own.
+        printers.open();
         const QFuture<PrinterPresence> answer =
             withPrinters ? printers.discover() : QtFuture::makeReadyFuture(PrinterPresence{});
         while (!answer.isFinished())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         split.mark("(later) rest of the printer system's answer");
-        // The module was loaded on a worker since the first frame; the
-        // first sound makes the player and reaches the audio system.
+        // The module was loading on a worker meanwhile; the first sound makes
+        // the player and reaches the audio system.
         sound.play(QString());
         QCoreApplication::processEvents();
         split.mark("(later) sound: player made from the module, first sound started");

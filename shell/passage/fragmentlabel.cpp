@@ -2,10 +2,13 @@
 #include "passage/fragmentlabel.h"
 
 #include "passage/fragmentcache.h"
+#include "surface/glyphpictures.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 namespace Tovik {
 
@@ -59,8 +62,57 @@ void FragmentLabel::drawText(QPainter &painter) const
     option.initFrom(this);
     const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight |
                       (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    if (drawFromGlyphPictures(painter, contentsRect(), flags, option.palette.brush(foregroundRole())))
+        return;
     style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
                           foregroundRole());
+}
+
+bool FragmentLabel::drawFromGlyphPictures(QPainter &painter, const QRect &area, int flags,
+                                          const QBrush &brush) const
+{
+    const QString shown = text();
+    if (shown.isEmpty() || !isEnabled() || brush.style() != Qt::SolidPattern || (flags & Qt::TextWordWrap) ||
+        (flags & (Qt::AlignRight | Qt::AlignJustify)) || shown.contains(QLatin1Char('\n')) ||
+        shown.contains(QLatin1Char('\r')) || shown.contains(QLatin1Char('\t')) ||
+        shown.contains(QChar::LineSeparator) || shown.contains(QChar::ParagraphSeparator))
+        return false;
+    // The one line as QPainter::drawText() lays it out: unwrapped, its
+    // height the line's ascent and descent, placed by the alignment.
+    QTextLayout layout(shown, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+    }
+    const bool oneLine = line.isValid() && !layout.createLine().isValid();
+    layout.endLayout();
+    if (!oneLine)
+        return false;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        if (!GlyphPictures::takesPictures(painter, run))
+            return false;
+    }
+    const qreal height = line.ascent() + line.descent();
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = area.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (area.height() - height) / 2;
+    const qreal left = (flags & Qt::AlignHCenter) ? (area.width() - line.horizontalAdvance()) / 2 : 0;
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    GlyphPictures &pictures = GlyphPictures::shared();
+    for (const QGlyphRun &run : runs)
+        pictures.draw(painter, QPointF(area.x() + left, area.y() + top), run, brush.color());
+    painter.restore();
+    return true;
 }
 
 bool FragmentLabel::paintsFromPicture() const

@@ -41,6 +41,12 @@ private:
     const QPixmap *picture(QPixmap &uncached) const;
     QString lookKey() const;
     void drawText(QPainter &painter) const;
+    // Draws one unwrapped line of text as drawItemText() would, its glyphs
+    // copied from GlyphPictures; false (nothing drawn) where that would not
+    // be the same: glyphs Qt keeps pictures of itself, wrapped or
+    // right-aligned text, line breaks and tabs, a disabled label or a brush
+    // that is no plain colour.
+    bool drawFromGlyphPictures(QPainter &painter, const QRect &area, int flags, const QBrush &brush) const;
 
     QPointer<FragmentCache> m_cache;
 };

@@ -38,8 +38,14 @@ void DesignSurface::place(QWidget *control, const QRect &twips, qreal fontPoints
     m_index.insert(control, m_placements.size());
     m_placements.append({control, twips, fontPoints, sizing});
     // Before the surface has its size, laying out would only be done again.
-    if (m_laidOut)
+    if (m_laidOut) {
         apply(m_placements.last());
+        return;
+    }
+    // A box for now, so that showing the control before the first layout
+    // does not have Qt size it to its hint in the unscaled font (measuring
+    // text in a font the screen never draws with).
+    control->setGeometry(toPixels(twips));
 }
 
 QRect DesignSurface::designBox(const QWidget *control) const

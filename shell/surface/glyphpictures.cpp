@@ -121,6 +121,7 @@ void GlyphPictures::draw(QPainter &painter, const QPointF &origin, const QGlyphR
         const Picture *shown = picture(key, scale);
         if (!shown->image.isNull())
             painter.drawImage(whole + shown->topLeft, shown->image);
+        ++m_copied;
     }
     painter.restore();
 }

@@ -45,6 +45,8 @@ public:
 
     // Pictures drawn so far (not only those still kept), and the bytes kept.
     qint64 picturesDrawn() const { return m_drawn; }
+    // Glyphs drawn from pictures so far, each time one was.
+    qint64 glyphsCopied() const { return m_copied; }
     qint64 bytesKept() const { return qint64(m_pictures.totalCost()) * 1024; }
 
 private:
@@ -70,6 +72,7 @@ private:
     QCache<Key, Picture> m_pictures;   // cost in KiB
     std::unique_ptr<Picture> m_oversized;
     qint64 m_drawn = 0;
+    qint64 m_copied = 0;
 };
 
 } // namespace Tovik

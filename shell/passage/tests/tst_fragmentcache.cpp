@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fragment labels painted from their cached pictures look exactly as plain
-// labels do, and every change of their look shows at once.
+// Fragment labels painted from their cached pictures look as plain labels
+// do (exactly, where Qt draws the glyphs; within the glyph pictures'
+// placement to a quarter pixel, where glyphs are larger than Qt keeps), and
+// every change of their look shows at once.
 #include "passage/fragmentcache.h"
 #include "passage/fragmentlabel.h"
 #include "surface/fonts.h"
+#include "surface/glyphpictures.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -69,6 +72,39 @@ struct Page
     QLabel *labels[2] = {};
 };
 
+// The largest difference in any colour channel between two pictures; 256
+// when their sizes differ.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = qMax(largest, qMax(qAbs(qRed(p) - qRed(q)),
+                                         qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+        }
+    }
+    return largest;
+}
+
+// Pixels of a picture darker than mid-grey: the text's ink on white.
+int inkedPixels(const QImage &image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            inked += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return inked;
+}
+
+// Glyph pictures placed to a quarter pixel and drawn one by one differ from
+// Qt's own drawing of the whole line at most this much at any edge.
+constexpr int glyphPictureTolerance = 64;
+
 } // namespace
 
 void TstFragmentCache::paintsAsTheLabelDoes_data()
@@ -76,14 +112,22 @@ void TstFragmentCache::paintsAsTheLabelDoes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("glyphPictures");
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
-    QTest::newRow("word") << QStringLiteral("Rags") << left << false;
-    QTest::newRow("ampersand") << QStringLiteral("R&B") << left << false;
-    QTest::newRow("punctuation") << QStringLiteral("\"a\",") << left << false;
-    QTest::newRow("centred") << QStringLiteral("Rags") << int(Qt::AlignCenter) << false;
-    // A sentence over two lines, as truvex shows its mixed sentences.
+    // Glyphs Qt keeps pictures of itself: drawn by Qt, exactly as the label.
+    QTest::newRow("word, 40 px") << QStringLiteral("Rags") << left << false << 40 << false;
+    // Larger glyphs (a passage at 3840x2160) come from glyph pictures.
+    QTest::newRow("word") << QStringLiteral("Rags") << left << false << 130 << true;
+    QTest::newRow("ampersand") << QStringLiteral("R&B") << left << false << 130 << true;
+    QTest::newRow("punctuation") << QStringLiteral("\"a\",") << left << false << 130 << true;
+    QTest::newRow("centred") << QStringLiteral("Rags") << int(Qt::AlignCenter) << false << 130 << true;
+    QTest::newRow("bottom") << QStringLiteral("Rags") << int(Qt::AlignLeft | Qt::AlignBottom) << false << 130
+                            << true;
+    // A sentence over two lines, as truvex shows its mixed sentences: Qt
+    // draws wrapped text itself.
     QTest::newRow("wrapped at a blank")
-        << QStringLiteral("Ra  go") << int(Qt::AlignHCenter | Qt::AlignTop) << true;
+        << QStringLiteral("Ra  go") << int(Qt::AlignHCenter | Qt::AlignTop) << true << 70 << false;
 }
 
 void TstFragmentCache::paintsAsTheLabelDoes()
@@ -91,25 +135,34 @@ void TstFragmentCache::paintsAsTheLabelDoes()
     QFETCH(QString, text);
     QFETCH(int, alignment);
     QFETCH(bool, wrap);
+    QFETCH(int, pixels);
+    QFETCH(bool, glyphPictures);
     Page page;
     for (QLabel *label : page.labels) {
         label->setText(text);
         label->setAlignment(Qt::Alignment(alignment));
         label->setWordWrap(wrap);
-        if (wrap) {
-            QFont font = label->font();
-            font.setPixelSize(70);
-            label->setFont(font);
-        }
+        QFont font = label->font();
+        font.setPixelSize(pixels);
+        label->setFont(font);
     }
+    const qint64 copiedBefore = GlyphPictures::shared().glyphsCopied();
     page.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page.window));
     const QImage cached = page.shown(0);
     QCOMPARE(page.cache.size(), 1);
+    // Only the fragment's picture takes glyph pictures; the plain label is
+    // Qt's.
+    QCOMPARE(GlyphPictures::shared().glyphsCopied() - copiedBefore,
+             glyphPictures ? qint64(text.size()) : qint64(0));
     QVERIFY(cached.pixelColor(5, 5) == Qt::white);
-    QCOMPARE(cached, page.shown(1));
-    // Painted again from the picture, still the same.
-    QCOMPARE(page.shown(0), page.shown(1));
+    const QImage label = page.shown(1);
+    QVERIFY(inkedPixels(label) > 100);
+    const int difference = largestDifference(cached, label);
+    QVERIFY2(difference <= (glyphPictures ? glyphPictureTolerance : 0),
+             qPrintable(QStringLiteral("largest difference %1").arg(difference)));
+    // Painted again from the picture, the same again.
+    QCOMPARE(page.shown(0), cached);
     QCOMPARE(page.cache.size(), 1);
 }
 
@@ -153,7 +206,7 @@ void TstFragmentCache::showsEveryChange()
     }
     const QImage after = page.shown(0);
     QVERIFY(after != before);
-    QCOMPARE(after, page.shown(1));
+    QVERIFY(largestDifference(after, page.shown(1)) <= glyphPictureTolerance);
 }
 
 void TstFragmentCache::sharesPicturesOfAlikeFragments()
