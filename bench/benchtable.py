@@ -26,11 +26,12 @@ REACTIONS = [
     ("passage", "judgeClick", r"wrong click.*3840x2160", "judge a wrong click + repaint"),
     ("passage", "presentExercise", r"^after idle: LoadScreen and repaint, 3840x2160", "present the next exercise + repaint"),
     ("passage", "presentExercise", r"^LoadScreen and repaint, 3840x2160", "present, nothing prepared + repaint"),
-    ("passage", "relayoutAfterResize", r"^relayout and repaint$", "relayout after a resize + repaint"),
+    # With the resize any window pays (see BEYOND_BARE for the goal's figure).
+    ("passage", "relayoutAfterResize", r"^relayout and repaint$", "relayout after a resize + repaint (info)"),
     # The program's own share of a resize: the relayout the resize event
     # runs, without the new backing store and its first fill.
     ("passage", "relayoutAfterResize", r"^relayout$", "relayout alone, no repaint (info)"),
-    ("passage", "relayoutAfterResize", r"a size not seen before", "relayout to a new size + repaint"),
+    ("passage", "relayoutAfterResize", r"a size not seen before", "relayout to a new size + repaint (info)"),
     ("passage", "repaintBareWindow", r".*", "bare window: repaint all of it"),
     ("passage", "resizeBareWindow", r".*", "bare window: resize + repaint"),
     ("truvex", "judgeClick", r"right click.*3840x2160", "judge a right click + repaint"),
@@ -78,8 +79,8 @@ def read_results(folder, rows):
 # own resize (the new backing store, its first fill, the server and the
 # window manager), measured the same way in the same process.
 BEYOND_BARE = {
-    "relayout after a resize + repaint": "relayout + repaint beyond the bare window's resize",
-    "relayout to a new size + repaint": "relayout to a new size beyond the bare window's resize",
+    "relayout after a resize + repaint (info)": "relayout + repaint beyond the bare window's resize",
+    "relayout to a new size + repaint (info)": "relayout to a new size beyond the bare window's resize",
 }
 
 
@@ -97,6 +98,9 @@ def read_csv(folder, rows):
                 program = bench if bench in PROGRAMS else None
                 if ":" in tag and tag.split(":")[0] in PROGRAMS:
                     program, tag = tag.split(":", 1)
+                elif tag in PROGRAMS:
+                    # A test without data of its own, run for each program.
+                    program = tag
                 for want_bench, want_function, pattern, figure in REACTIONS:
                     if want_bench != bench or (want_function and want_function != function):
                         continue
