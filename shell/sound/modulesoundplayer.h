@@ -35,7 +35,7 @@ public:
     explicit ModuleSoundPlayer(const QString &modulePath = besideProgram(), QObject *parent = nullptr);
     ~ModuleSoundPlayer() override;
 
-    // The module in the program's own folder.
+    // The module in the program's own folder (its modules/ folder).
     static QString besideProgram();
 
     // Starts loading the module off the user-interface thread; once only.

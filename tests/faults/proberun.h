@@ -47,8 +47,9 @@ inline bool makeProgramFolder(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         return false;
-    const QString module = QFileInfo(QStringLiteral(TOVIK_SOUND_MODULE_PATH)).fileName();
-    if (!placeFile(QStringLiteral(TOVIK_PROBE_PATH), QDir(folder).filePath(QStringLiteral("tovik_fault_probe"))) ||
+    const QString module = QStringLiteral("modules/") + QFileInfo(QStringLiteral(TOVIK_SOUND_MODULE_PATH)).fileName();
+    if (!QDir(folder).mkpath(QStringLiteral("modules")) ||
+        !placeFile(QStringLiteral(TOVIK_PROBE_PATH), QDir(folder).filePath(QStringLiteral("tovik_fault_probe"))) ||
         !placeFile(QStringLiteral(TOVIK_SOUND_MODULE_PATH), QDir(folder).filePath(module)))
         return false;
     for (const QString &name : {QStringLiteral("right.wav"), QStringLiteral("wrong.wav")}) {

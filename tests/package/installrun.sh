@@ -123,7 +123,7 @@ for entry in "${entries[@]}"; do
     exe=$(readlink "/proc/$app_pid/exe")
     [[ $exe == "$progdir/$program" ]] || fail "$command runs $exe, expected $progdir/$program"
     [[ -s $progdir/right.wav && -s $progdir/wrong.wav ]] || fail "the sounds are not beside $exe"
-    [[ -s $progdir/libtovik-sound.so ]] || fail "the sound module is not beside $exe"
+    [[ -s $progdir/modules/libtovik-sound.so ]] || fail "the sound module is not in $progdir/modules"
 
     title=$(xprop -id "$win" -notype _NET_WM_NAME)
     [[ $title == "_NET_WM_NAME = \"$caption\"" ]] || fail "$program: caption is [$title], expected [$caption]"
@@ -153,7 +153,7 @@ for entry in "${entries[@]}"; do
     done
     # The sound module is loaded once the first frame is out: from the
     # program folder, with the audio libraries it brings.
-    grep -q "$progdir/libtovik-sound.so" "/proc/$app_pid/maps" ||
+    grep -q "$progdir/modules/libtovik-sound.so" "/proc/$app_pid/maps" ||
         fail "$program: the sound module was not loaded from $progdir after the title animation"
     echo "$program: [$caption], icon sizes $sizes, class $wmclass, runs $exe, title animation ended, sound module loaded"
 

@@ -26,9 +26,11 @@ listing() { (cd "$1" && find . -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C
 names() { printf '%s\n' "$@" | LC_ALL=C sort | tr '\n' ' '; }
 [[ $(listing "$prefix/bin") == "$(names "${programs[@]}")" ]] ||
     fail "bin/ holds [$(listing "$prefix/bin")], expected the five commands"
-[[ $(listing "$progdir") == "$(names "${programs[@]}" right.wav wrong.wav libtovik-sound.so)" ]] ||
-    fail "the program folder holds [$(listing "$progdir")], expected the five programs, the two sounds and the sound module"
-[[ $(head -c4 "$progdir/libtovik-sound.so" | od -An -c | tr -d ' ') == 177ELF ]] || fail "the sound module is no ELF file"
+[[ $(listing "$progdir") == "$(names "${programs[@]}" right.wav wrong.wav modules)" ]] ||
+    fail "the program folder holds [$(listing "$progdir")], expected the five programs, the two sounds and modules/"
+[[ $(listing "$progdir/modules") == "$(names libtovik-sound.so)" ]] ||
+    fail "modules/ holds [$(listing "$progdir/modules")], expected the sound module"
+[[ $(head -c4 "$progdir/modules/libtovik-sound.so" | od -An -c | tr -d ' ') == 177ELF ]] || fail "the sound module is no ELF file"
 
 for program in "${programs[@]}"; do
     command=$prefix/bin/$program
