@@ -26,12 +26,15 @@ REACTIONS = [
     ("passage", "judgeClick", r"wrong click.*3840x2160", "judge a wrong click + repaint"),
     ("passage", "presentExercise", r"^after idle: LoadScreen and repaint, 3840x2160", "present the next exercise + repaint"),
     ("passage", "presentExercise", r"^LoadScreen and repaint, 3840x2160", "present, nothing prepared + repaint"),
-    # With the resize any window pays (see BEYOND_BARE for the goal's figure).
-    ("passage", "relayoutAfterResize", r"^relayout and repaint$", "relayout after a resize + repaint (info)"),
-    # The program's own share of a resize: the relayout the resize event
-    # runs, without the new backing store and its first fill.
+    # What a relayout and its repaint add to the resize any window pays (a
+    # new backing store, its first fill, the server and the window manager):
+    # paired rounds with a bare window, the median of their differences.
+    ("passage", "relayoutAfterResize", r"^relayout and repaint, beyond",
+     "relayout + repaint beyond the bare window's resize"),
+    ("passage", "relayoutAfterResize", r"^relayout and repaint to a size not seen before, beyond",
+     "relayout to a new size beyond the bare window's resize"),
+    # The relayout the resize event runs, without any repaint.
     ("passage", "relayoutAfterResize", r"^relayout$", "relayout alone, no repaint (info)"),
-    ("passage", "relayoutAfterResize", r"a size not seen before", "relayout to a new size + repaint (info)"),
     ("passage", "repaintBareWindow", r".*", "bare window: repaint all of it"),
     ("passage", "resizeBareWindow", r".*", "bare window: resize + repaint"),
     ("truvex", "judgeClick", r"right click.*3840x2160", "judge a right click + repaint"),
@@ -75,17 +78,7 @@ def read_results(folder, rows):
                          "-" if informative or ratio is None else verdict(ratio <= goal)))
 
 
-# A relayout's share of a resize: what the program adds to the bare window's
-# own resize (the new backing store, its first fill, the server and the
-# window manager), measured the same way in the same process.
-BEYOND_BARE = {
-    "relayout after a resize + repaint (info)": "relayout + repaint beyond the bare window's resize",
-    "relayout to a new size + repaint (info)": "relayout to a new size beyond the bare window's resize",
-}
-
-
 def read_csv(folder, rows):
-    seen = {}  # (program, figure) -> ms, for the figures beyond the bare window
     for path in sorted(folder.glob("*.csv")):
         bench = path.stem.split("-")[0]
         with path.open(newline="") as handle:
@@ -110,7 +103,6 @@ def read_csv(folder, rows):
                     ms = float(value)
                     yardstick = bool(figure and figure.startswith("bare"))
                     informative = bool(figure and "(info)" in figure)
-                    seen[(program, figure)] = ms
                     if yardstick:
                         program = "bare"
                     goal = "(yardstick)" if yardstick else "(info)" if informative else f"< {REACTION_GOAL_MS:g} ms"
@@ -118,12 +110,6 @@ def read_csv(folder, rows):
                                  f"{ms:.2f}", "-", "-", goal,
                                  "-" if yardstick or informative else verdict(ms < REACTION_GOAL_MS)))
                     break
-    for (program, figure), ms in sorted(seen.items(), key=lambda item: (str(item[0][0]), str(item[0][1]))):
-        bare = seen.get((program, "bare window: resize + repaint"))
-        if figure in BEYOND_BARE and bare is not None:
-            extra = ms - bare
-            rows.append((program, f"{BEYOND_BARE[figure]} @4K xcb", f"{extra:.2f}", f"{bare:.2f}", "-",
-                         f"< {REACTION_GOAL_MS:g} ms", verdict(extra < REACTION_GOAL_MS)))
 
 
 def median(values):

@@ -220,10 +220,11 @@ void PassageBench::relayoutAfterResize_data()
     QTest::addColumn<bool>("paint");
     QTest::addColumn<bool>("newSizes");
     QTest::newRow("relayout") << false << false;
-    QTest::newRow("relayout and repaint") << true << false;
+    QTest::newRow("relayout and repaint, beyond the bare window's resize") << true << false;
     // As when a window edge is dragged: no picture of any fragment is kept
     // for the new size.
-    QTest::newRow("relayout and repaint, a size not seen before") << true << true;
+    QTest::newRow("relayout and repaint to a size not seen before, beyond the bare window's resize")
+        << true << true;
 }
 
 void PassageBench::relayoutAfterResize()
@@ -235,23 +236,47 @@ void PassageBench::relayoutAfterResize()
     m_screen->LoadScreen();
     settle();
     if (paint) {
-        // The median of 11 resizes from 1920 x 1080 to 3840 x 2160 (each a
-        // few pixels smaller than the last for new sizes), the window made
-        // small again and settled before each, untimed. The bare window's
-        // resize is measured the same way.
-        const double median = TovikBench::medianOfSteps(
-            11,
-            [this, newSizes](int round) {
-                const int shrink = newSizes ? 4 * (round + 1) : 0;
-                m_screen->resize(1920 - shrink, 1080 - shrink);
+        // Any window pays for a resize to 3840 x 2160: a new backing store
+        // of 33 MB, its first fill, the server and the window manager, some
+        // 160 ms here. What the screen adds to that is the figure: each of
+        // 15 rounds resizes the screen from 1920 x 1080 to 3840 x 2160 (each
+        // round a few pixels smaller than the last for new sizes), and then
+        // a bare window the same way, each made small again and settled
+        // before, untimed. Whatever else the machine does weighs on both
+        // alike; the figure is the median of the rounds' differences.
+        QWidget bare;
+        bare.resize(1920, 1080);
+        QList<double> ours;
+        QList<double> bares;
+        QList<double> differences;
+        for (int round = 0; round < 15; ++round) {
+            const int shrink = newSizes ? 4 * (round + 1) : 0;
+            const auto timedResize = [shrink](QWidget *window, QWidget *other) {
+                other->hide();
+                window->show();
+                window->resize(1920 - shrink, 1080 - shrink);
+                if (!QTest::qWaitForWindowExposed(window))
+                    qWarning("the window was not shown in time");
                 settle();
-            },
-            [this, newSizes](int round) {
-                const int shrink = newSizes ? 4 * (round + 1) : 0;
-                m_screen->resize(3840 - shrink, 2160 - shrink);
+                QElapsedTimer clock;
+                clock.start();
+                window->resize(3840 - shrink, 2160 - shrink);
                 settle();
-            });
-        QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
+                return clock.nsecsElapsed() / 1e6;
+            };
+            ours.append(timedResize(m_screen, &bare));
+            bares.append(timedResize(&bare, m_screen));
+            differences.append(ours.last() - bares.last());
+        }
+        const auto median = [](QList<double> values) {
+            std::sort(values.begin(), values.end());
+            return values.at(values.size() / 2);
+        };
+        qInfo("medians: the screen %.2f ms, the bare window %.2f ms", median(ours), median(bares));
+        QTest::setBenchmarkResult(median(differences), QTest::WalltimeMilliseconds);
+        bare.hide();
+        m_screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen));
         m_screen->resize(1920, 1080);
         settle();
         return;

@@ -26,6 +26,7 @@
 #include "surface/fonts.h"
 #include "truvexprogram.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -105,8 +106,12 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && !painted) {
             painted = true;
+            // Otherwise the wait below would go on waiting for further
+            // events once the paint is done.
+            QAbstractEventDispatcher::instance()->wakeUp();
+        }
         return false;
     }
 };
@@ -142,12 +147,6 @@ int main(int argc, char **argv)
     split.mark("QApplication (window system connection)");
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     split.mark("style");
-#ifdef TOVIK_HAVE_FONTCONFIG
-    fontConfiguration.join();
-    split.mark("waiting for the font configuration's thread");
-#endif
-    ensureFonts();
-    split.mark("embedded fonts");
     ModuleSoundPlayer sound(QStringLiteral(TOVIK_SOUND_MODULE_PATH));
     split.mark("sound player (no module yet)");
     SystemPrinting printing;
@@ -160,22 +159,28 @@ int main(int argc, char **argv)
     services.printers = withPrinters ? &printers : nullptr;
     services.worksheetPrinter = &printing;
 
-    // What AppWindow draws first, timed on their own here; the window then
-    // finds them made.
-    Art::windowIcon();
-    split.mark("window icon (drawn)");
-    Art::customCursor();
-    split.mark("custom cursor (drawn)");
-
     PaintSpy spy;
     {
         AppWindow window(program, services);
         printers.openAfterFirstPaintOf(&window);
         QObject::connect(&window, &AppWindow::screenChanged, &spy,
                          [&spy](ProgramScreen *screen) { screen->installEventFilter(&spy); });
-        split.mark("window");
+        split.mark("window (its pointer drawn and given to it)");
+        window.showEmpty();
+        split.mark("window handed to the window system, empty");
+        // From here on the window manager maps the window meanwhile.
+#ifdef TOVIK_HAVE_FONTCONFIG
+        fontConfiguration.join();
+        split.mark("waiting for the font configuration's thread");
+#endif
+        ensureFonts();
+        split.mark("embedded fonts");
+        // What AppWindow::start() draws first, timed on its own here; it
+        // then finds it made.
+        Art::windowIcon();
+        split.mark("window icon (drawn)");
         window.start();
-        split.mark("title screen built, printers asked, window shown");
+        split.mark("title screen built, printers asked");
         QTimer guard;
         guard.start(20000);
         while (!spy.painted && guard.isActive())

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 
 using namespace Tovik;
@@ -21,6 +22,7 @@ class TestProgramFlow : public QObject
 private Q_SLOTS:
     void windowOpensMaximisedWithCaption_data();
     void windowOpensMaximisedWithCaption();
+    void firstPaintShowsTheTitleScreenLaidOutOnce();
     void startShowsFirstExerciseAndDestroysTitle_data() { addProgramRows(); }
     void startShowsFirstExerciseAndDestroysTitle();
     void titleAnimationTicksByItself();
@@ -101,6 +103,55 @@ void TestProgramFlow::windowOpensMaximisedWithCaption()
     QVERIFY(!run->window->windowIcon().isNull());
     QVERIFY(current<TitleScreen>(*run));
     QCOMPARE(current<TitleScreen>(*run)->geometry(), run->window->rect());
+}
+
+void TestProgramFlow::firstPaintShowsTheTitleScreenLaidOutOnce()
+{
+    // The window goes to the window system empty, and the title screen is
+    // built while it is mapped: still, nothing may be painted before the
+    // title screen is there, and the title screen is laid out once, at the
+    // window's size.
+    ControlledDiscovery printers;
+    RecordingSound sound;
+    Services services;
+    services.sound = &sound;
+    services.printers = &printers;
+    AppWindow window(programNamed(QStringLiteral("spotrel")), services);
+    struct Watcher : QObject
+    {
+        AppWindow *window = nullptr;
+        QList<QSize> titleSizes;
+        int paints = 0;
+        int paintsWithoutTitle = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize && watched != window)
+                titleSizes.append(static_cast<QResizeEvent *>(event)->size());
+            if (event->type() == QEvent::Paint) {
+                ++paints;
+                auto *title = qobject_cast<TitleScreen *>(window->currentScreen());
+                if (!title || !title->isVisible() || title->size() != window->size())
+                    ++paintsWithoutTitle;
+            }
+            return false;
+        }
+    } watcher;
+    watcher.window = &window;
+    window.installEventFilter(&watcher);
+    connect(&window, &AppWindow::screenChanged, &watcher,
+            [&watcher](ProgramScreen *screen) { screen->installEventFilter(&watcher); });
+    // The pointer is the program's own from the first moment the window
+    // is on display.
+    QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
+    window.showEmpty();
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.currentScreen());
+    window.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(watcher.paints > 0);
+    QCOMPARE(watcher.paintsWithoutTitle, 0);
+    QCOMPARE(watcher.titleSizes, QList<QSize>{window.size()});
+    QVERIFY(!window.windowIcon().isNull());
 }
 
 void TestProgramFlow::startShowsFirstExerciseAndDestroysTitle()

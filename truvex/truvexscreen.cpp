@@ -187,6 +187,16 @@ QList<QLabel *> TruvexScreen::labelsToPrepare(qint16 level, qint16 exercise)
     return {m_sentences[typing][exercise]};
 }
 
+QList<QLabel *> TruvexScreen::labelsOnDisplay() const
+{
+    if (!isTypingLevel(levelctr))
+        return PassageScreen::labelsOnDisplay();
+    const int typing = levelctr - clickLevels;
+    if (typing < 0 || typing >= int(m_sentences.size()) || exerctr < 0 || exerctr >= 5)
+        return {};
+    return {m_sentences[typing][exerctr]};
+}
+
 void TruvexScreen::wrongAnswerSteps()
 {
     // A typed answer: the box takes the keyboard with its whole text

@@ -120,35 +120,29 @@ bool FragmentLabel::paintsFromPicture() const
     return m_cache && isPlainText() && width() > 0 && height() > 0;
 }
 
-const QPixmap *FragmentLabel::picture(QPixmap &uncached) const
-{
-    const QString key = lookKey();
-    if (const QPixmap *kept = m_cache->find(key))
-        return kept;
-    const qreal ratio = devicePixelRatioF();
-    uncached = QPixmap(size() * ratio);
-    uncached.setDevicePixelRatio(ratio);
-    // On the label's own background, so that the text is blended with it
-    // exactly as when drawn on the screen.
-    if (autoFillBackground())
-        uncached.fill(palette().color(backgroundRole()));
-    else
-        uncached.fill(Qt::transparent);
-    {
-        QPainter painter(&uncached);
-        drawText(painter);
-    }
-    if (m_cache->insert(key, uncached))
-        return m_cache->find(key);
-    return &uncached;
-}
-
 void FragmentLabel::prepare()
 {
     if (!paintsFromPicture())
         return;
-    QPixmap uncached;
-    picture(uncached);
+    const QString key = lookKey();
+    if (m_cache->find(key))
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    // On the label's own background, so that the text is blended with it
+    // exactly as when drawn on the screen.
+    if (autoFillBackground())
+        picture.fill(palette().color(backgroundRole()));
+    else
+        picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        drawText(painter);
+    }
+    // A picture too large to keep is dropped: the label then goes on
+    // drawing its text itself.
+    m_cache->insert(key, picture);
 }
 
 bool FragmentLabel::isPrepared() const
@@ -162,10 +156,14 @@ void FragmentLabel::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
-    QPixmap uncached;
-    const QPixmap *shown = picture(uncached);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, *shown);
+    if (const QPixmap *kept = m_cache->find(lookKey())) {
+        painter.drawPixmap(0, 0, *kept);
+        return;
+    }
+    // No picture of this look yet: the background is painted already (as
+    // for any label), the text goes on it directly.
+    drawText(painter);
 }
 
 } // namespace Tovik

@@ -9,14 +9,18 @@ namespace Tovik {
 class FragmentCache;
 
 // The label of one passage fragment: plain text, painted from a picture of
-// it rendered once. Passage text is drawn far larger than the glyph sizes
-// that Qt keeps rendered, so each paint would fill every glyph from its
-// outline again; a page with Try Again over it, a letter turning red or a
-// window uncovered would repaint dozens of them. The picture is keyed by
-// everything that decides the label's look, so a change of text, font,
-// colour, size or device pixel ratio draws it afresh. It is drawn as QLabel
-// draws plain text, on one line or wrapped at word boundaries; a label set
-// up otherwise paints itself as QLabel does.
+// it rendered ahead. Passage text is drawn far larger than the glyph sizes
+// that Qt keeps rendered; a page with Try Again over it, a letter turning red
+// or a window uncovered repaints dozens of fragments, and copying a picture
+// is the cheapest way to do it. The picture is keyed by everything that
+// decides the label's look, so a change of text, font, colour, size or
+// device pixel ratio needs a new one. Until the picture of its present look
+// is rendered (prepare(), which the screen calls when it has a moment to
+// itself), the label draws its text straight onto the screen: a new picture
+// costs more than that at the moment it is needed (it is filled before the
+// text goes on it, and then copied). It is drawn as QLabel draws plain text,
+// on one line or wrapped at word boundaries; a label set up otherwise paints
+// itself as QLabel does.
 class FragmentLabel : public QLabel
 {
     Q_OBJECT
@@ -36,9 +40,6 @@ protected:
 private:
     bool isPlainText() const;
     bool paintsFromPicture() const;
-    // The kept picture of the present look, rendered first when missing; a
-    // picture too large to keep is rendered into uncached.
-    const QPixmap *picture(QPixmap &uncached) const;
     QString lookKey() const;
     void drawText(QPainter &painter) const;
     // Draws one unwrapped line of text as drawItemText() would, its glyphs

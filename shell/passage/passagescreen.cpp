@@ -254,6 +254,10 @@ void PassageScreen::prepareNeighbours()
         for (QLabel *label : labelsToPrepare(level, exercise))
             m_toPrepare.append(label);
     }
+    // In the look they have now: a full repaint (the window uncovered,
+    // Try Again taken away) then copies them too.
+    for (QLabel *label : labelsOnDisplay())
+        m_toPrepare.append(label);
     if (!m_toPrepare.isEmpty())
         m_preparation->start(preparationDelayMs);
 }
@@ -270,6 +274,18 @@ QList<QLabel *> PassageScreen::labelsToPrepare(qint16 level, qint16 exercise)
             // an earlier visit left it red.
             setTextColour(label, black);
             labels.append(label);
+        }
+    }
+    return labels;
+}
+
+QList<QLabel *> PassageScreen::labelsOnDisplay() const
+{
+    QList<QLabel *> labels;
+    if (const PassageExercise *row = m_presented) {
+        for (qint16 index = row->first; index <= row->last; ++index) {
+            if (QLabel *label = fragment(row->level, index))
+                labels.append(label);
         }
     }
     return labels;

@@ -64,11 +64,11 @@ public:
     void stopTimers() override;
     // One slice of idle-time work: renders the pictures of the fragments (and
     // other labels, see labelsToPrepare()) of the exercises one step before
-    // and after the one on display, so that
-    // Prev, Next or the end of the feedback present them without drawing a
-    // glyph. Passage glyphs are far larger than the sizes Qt keeps rendered,
-    // and drawing them from their outlines takes longer than a frame at 4K.
-    // Works for a few milliseconds, then yields to the next event.
+    // and after the one on display, so that Prev, Next or the end of the
+    // feedback present them by copying pictures; then those of the exercise
+    // on display (labelsOnDisplay()), which draw their text themselves
+    // until then. Works for a few milliseconds, then yields to the next
+    // event.
     void prepareSomeFragments();
     // Ticks in idle time while there are fragments left to prepare: the
     // first one frame (at 60 Hz) after the step that queued them, the rest
@@ -98,6 +98,9 @@ protected:
     // The labels of a position whose pictures idle time may draw ahead, set
     // up as the position will present them: the fragments of its passage.
     virtual QList<QLabel *> labelsToPrepare(qint16 level, qint16 exercise);
+    // The labels of the position on display that are painted from pictures,
+    // as they are: the fragments of the passage presented.
+    virtual QList<QLabel *> labelsOnDisplay() const;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -108,7 +111,8 @@ private:
         QList<QWidget *> pages;
     };
     void buildLevel(qint16 level);
-    // Queues the labels of the exercises next to the one on display.
+    // Queues the labels of the exercises next to the one on display, then
+    // those on display (which draw their text themselves meanwhile).
     void prepareNeighbours();
     void layoutPassages();
     QFont fragmentFont(const PassageLevel &level) const;

@@ -18,7 +18,11 @@ AppWindow::AppWindow(const Program &program, const Services &services, QWidget *
 {
     setObjectName(QStringLiteral("AppWindow"));
     setWindowTitle(program.identity.caption);
-    setWindowIcon(Art::windowIcon());
+    // The window system's cursor is made with the native window, before the
+    // window is mapped: asked for later, its round trip would wait while the
+    // server is busy mapping and framing the window, and hold up the first
+    // paint. The screens set the same cursor and find it made.
+    setCursor(Art::customCursor());
     setAccessibleName(program.identity.caption);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,15 +40,27 @@ AppWindow::~AppWindow()
     unloadScreen();
 }
 
-void AppWindow::start()
+void AppWindow::showEmpty()
 {
-    showTitle();
-    // Start at the size the window will have, so that the screen is laid out
+    if (isVisible())
+        return;
+    // At the size the window will have, so that the first screen is laid out
     // once rather than first for a default size.
     if (QScreen *where = screen())
         setGeometry(where->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     showMaximized();
+}
+
+void AppWindow::start()
+{
+    // The window manager frames, maximises and maps the window in tens of
+    // milliseconds, spent in other processes; the icon and the title screen
+    // are made meanwhile. The first paint waits for the event loop, so it is
+    // the title screen's.
+    showEmpty();
+    setWindowIcon(Art::windowIcon());
+    showTitle();
 }
 
 void AppWindow::showTitle()
@@ -93,6 +109,11 @@ void AppWindow::setScreen(ProgramScreen *screen)
             quit();
     });
     layout()->addWidget(screen);
+    // Shown in a window already on display, the screen would first be laid
+    // out at a default size and then again when the layout gets to it: it
+    // gets the window's area at once.
+    if (isVisible())
+        screen->setGeometry(contentsRect());
     screen->show();
     holdPointerUntilNextPress();
     Q_EMIT screenChanged(screen);

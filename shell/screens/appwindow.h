@@ -20,7 +20,13 @@ public:
     AppWindow(const Program &program, const Services &services, QWidget *parent = nullptr);
     ~AppWindow() override;
 
-    // Opens the window maximised on the title screen.
+    // Hands the window to the window system, maximised and still empty, so
+    // that the window manager frames and maps it while the program goes on
+    // making what the window shows. Nothing is painted before the event loop
+    // runs.
+    void showEmpty();
+    // Opens the window maximised on the title screen (showing it first if
+    // showEmpty() has not).
     void start();
 
     void showTitle();

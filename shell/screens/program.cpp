@@ -63,10 +63,6 @@ int runProgram(int argc, char **argv, const Program &program)
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVIK_APP_ID_PREFIX ".") + program.identity.name);
     // One look on every desktop: the screens choose their own colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-#ifdef TOVIK_HAVE_FONTCONFIG
-    fontConfiguration.join();
-#endif
-    ensureFonts();
 
     // The sound module is loaded once the first screen is on the display,
     // off this thread; the audio system is reached with the first sound.
@@ -85,6 +81,13 @@ int runProgram(int argc, char **argv, const Program &program)
     {
         AppWindow window(program, services);
         printers.openAfterFirstPaintOf(&window);
+        // The window manager maps the window while the fonts are made ready
+        // and the title screen is built.
+        window.showEmpty();
+#ifdef TOVIK_HAVE_FONTCONFIG
+        fontConfiguration.join();
+#endif
+        ensureFonts();
         window.start();
         code = app.exec();
     }

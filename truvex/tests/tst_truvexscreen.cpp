@@ -276,10 +276,11 @@ void TestTruvexScreen::neighbouringSentencesAreDrawnInIdleTime_data()
         << 0 << 0 << QStringList{"4:0"} << QStringList{"3:0", "4:1"};
     QTest::newRow("last passage: the first sentence next")
         << 2 << 4 << QStringList{"3:0"} << QStringList{"3:1"};
+    // The sentence on display gets its picture after its neighbours.
     QTest::newRow("first sentence: the next sentence")
-        << 3 << 0 << QStringList{"3:1"} << QStringList{"3:2", "4:1"};
+        << 3 << 0 << QStringList{"3:1", "3:0"} << QStringList{"3:2", "4:1"};
     QTest::newRow("level change: the first sentence of level 5")
-        << 3 << 4 << QStringList{"3:3", "4:0"} << QStringList{"4:1"};
+        << 3 << 4 << QStringList{"3:3", "4:0", "3:4"} << QStringList{"4:1"};
 }
 
 void TestTruvexScreen::neighbouringSentencesAreDrawnInIdleTime()

@@ -60,11 +60,11 @@ struct Page
         labels[0]->setGeometry(10, 20, 300, 160);
         labels[1]->setGeometry(330, 20, 300, 160);
     }
-    // Both labels as the window shows them.
+    // One label as the window paints it, every widget painting itself anew
+    // (a repaint of the window would leave alone what has not changed).
     QImage shown(int which)
     {
-        window.repaint();
-        const QImage all = window.windowHandle()->screen()->grabWindow(window.winId()).toImage();
+        const QImage all = window.grab().toImage();
         return all.copy(labels[which]->geometry()).convertToFormat(QImage::Format_RGB32);
     }
     FragmentCache cache;
@@ -146,23 +146,29 @@ void TstFragmentCache::paintsAsTheLabelDoes()
         font.setPixelSize(pixels);
         label->setFont(font);
     }
-    const qint64 copiedBefore = GlyphPictures::shared().glyphsCopied();
     page.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page.window));
-    const QImage cached = page.shown(0);
-    QCOMPARE(page.cache.size(), 1);
-    // Only the fragment's picture takes glyph pictures; the plain label is
-    // Qt's.
-    QCOMPARE(GlyphPictures::shared().glyphsCopied() - copiedBefore,
-             glyphPictures ? qint64(text.size()) : qint64(0));
-    QVERIFY(cached.pixelColor(5, 5) == Qt::white);
+    GlyphPictures &glyphs = GlyphPictures::shared();
+    qint64 copiedBefore = glyphs.glyphsCopied();
+    const QImage direct = page.shown(0);
+    // Without a picture of its look the fragment draws its text itself, and
+    // makes no picture for it.
+    QCOMPARE(page.cache.size(), 0);
+    // Only the fragment takes glyph pictures; the plain label is Qt's.
+    QCOMPARE(glyphs.glyphsCopied() - copiedBefore, glyphPictures ? qint64(text.size()) : qint64(0));
+    QVERIFY(direct.pixelColor(5, 5) == Qt::white);
     const QImage label = page.shown(1);
     QVERIFY(inkedPixels(label) > 100);
-    const int difference = largestDifference(cached, label);
+    const int difference = largestDifference(direct, label);
     QVERIFY2(difference <= (glyphPictures ? glyphPictureTolerance : 0),
              qPrintable(QStringLiteral("largest difference %1").arg(difference)));
-    // Painted again from the picture, the same again.
-    QCOMPARE(page.shown(0), cached);
+    // Prepared, as the screen does when idle: painted from the picture
+    // (no glyph drawn), the same to the pixel.
+    static_cast<FragmentLabel *>(page.labels[0])->prepare();
+    QCOMPARE(page.cache.size(), 1);
+    copiedBefore = glyphs.glyphsCopied();
+    QCOMPARE(page.shown(0), direct);
+    QCOMPARE(glyphs.glyphsCopied() - copiedBefore, qint64(0));
     QCOMPARE(page.cache.size(), 1);
 }
 
@@ -215,9 +221,14 @@ void TstFragmentCache::sharesPicturesOfAlikeFragments()
     page.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page.window));
     page.shown(0);
+    QCOMPARE(page.cache.size(), 0);
+    for (QLabel *label : page.labels)
+        static_cast<FragmentLabel *>(label)->prepare();
     QCOMPARE(page.cache.size(), 1);
+    QVERIFY(static_cast<FragmentLabel *>(page.labels[1])->isPrepared());
     page.labels[1]->setText(QStringLiteral("Bags"));
-    page.shown(0);
+    QVERIFY(!static_cast<FragmentLabel *>(page.labels[1])->isPrepared());
+    static_cast<FragmentLabel *>(page.labels[1])->prepare();
     QCOMPARE(page.cache.size(), 2);
 }
 

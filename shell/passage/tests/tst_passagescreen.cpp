@@ -204,12 +204,13 @@ void TestPassageScreen::neighboursArePreparedAhead_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QStringList>("prepared");
     QTest::addColumn<QStringList>("notPrepared");
-    QTest::newRow("first: the next one only (nothing before Level 1 here)")
-        << 0 << 0 << QStringList{"0:7", "0:8"} << QStringList{"1:0", "1:1", "1:3", "1:4"};
+    // After the neighbours, the fragments on display get their pictures too.
+    QTest::newRow("first: the next one and its own (nothing before Level 1 here)")
+        << 0 << 0 << QStringList{"0:7", "0:8", "0:0", "0:2", "0:4"} << QStringList{"1:0", "1:1", "1:3", "1:4"};
     QTest::newRow("middle: before and after")
-        << 0 << 1 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4"} << QStringList{};
+        << 0 << 1 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4", "0:7", "0:8"} << QStringList{};
     QTest::newRow("level change back: exercise 1 of the level before")
-        << 1 << 0 << QStringList{"0:0", "0:2", "0:4"} << QStringList{"0:7", "0:8"};
+        << 1 << 0 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4"} << QStringList{"0:7", "0:8"};
 }
 
 void TestPassageScreen::neighboursArePreparedAhead()
