@@ -243,31 +243,53 @@ void PassageBench::relayoutAfterResize()
         // round a few pixels smaller than the last for new sizes), and then
         // a bare window the same way, each made small again and settled
         // before, untimed. Whatever else the machine does weighs on both
-        // alike; the figure is the median of the rounds' differences.
+        // alike; the figure is the median of the rounds' differences. Each
+        // resize is timed until its frame is on the server, as every
+        // reaction here: idle-time work it queues (the pictures of the
+        // fragments at the new size) runs afterwards, untimed, with what the
+        // window manager has to say.
         QWidget bare;
         bare.resize(1920, 1080);
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        };
         QList<double> ours;
         QList<double> bares;
         QList<double> differences;
+        int unpainted = 0;
         for (int round = 0; round < 15; ++round) {
             const int shrink = newSizes ? 4 * (round + 1) : 0;
-            const auto timedResize = [shrink](QWidget *window, QWidget *other) {
+            const auto timedResize = [shrink, &unpainted](QWidget *window, QWidget *other) {
                 other->hide();
                 window->show();
                 window->resize(1920 - shrink, 1080 - shrink);
                 if (!QTest::qWaitForWindowExposed(window))
                     qWarning("the window was not shown in time");
                 settle();
+                PaintCounter counter;
+                window->installEventFilter(&counter);
                 QElapsedTimer clock;
                 clock.start();
                 window->resize(3840 - shrink, 2160 - shrink);
+                TovikBench::paintAndWaitForServer();
+                const double ms = clock.nsecsElapsed() / 1e6;
+                window->removeEventFilter(&counter);
+                unpainted += counter.paints == 0 ? 1 : 0;
                 settle();
-                return clock.nsecsElapsed() / 1e6;
+                return ms;
             };
             ours.append(timedResize(m_screen, &bare));
             bares.append(timedResize(&bare, m_screen));
             differences.append(ours.last() - bares.last());
         }
+        // A step that painted nothing would have timed nothing.
+        QCOMPARE(unpainted, 0);
         const auto median = [](QList<double> values) {
             std::sort(values.begin(), values.end());
             return values.at(values.size() / 2);
