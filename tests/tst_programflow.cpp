@@ -22,7 +22,7 @@ class TestProgramFlow : public QObject
 private Q_SLOTS:
     void windowOpensMaximisedWithCaption_data();
     void windowOpensMaximisedWithCaption();
-    void firstPaintShowsTheTitleScreenLaidOutOnce();
+    void firstPaintShowsTheTitleScreenAtTheWindowsSize();
     void startShowsFirstExerciseAndDestroysTitle_data() { addProgramRows(); }
     void startShowsFirstExerciseAndDestroysTitle();
     void titleAnimationTicksByItself();
@@ -105,12 +105,12 @@ void TestProgramFlow::windowOpensMaximisedWithCaption()
     QCOMPARE(current<TitleScreen>(*run)->geometry(), run->window->rect());
 }
 
-void TestProgramFlow::firstPaintShowsTheTitleScreenLaidOutOnce()
+void TestProgramFlow::firstPaintShowsTheTitleScreenAtTheWindowsSize()
 {
     // The window goes to the window system empty, and the title screen is
     // built while it is mapped: still, nothing may be painted before the
-    // title screen is there, and the title screen is laid out once, at the
-    // window's size.
+    // title screen is there, and the title screen is laid out at the
+    // window's size only.
     ControlledDiscovery printers;
     RecordingSound sound;
     Services services;
@@ -121,12 +121,22 @@ void TestProgramFlow::firstPaintShowsTheTitleScreenLaidOutOnce()
     {
         AppWindow *window = nullptr;
         QList<QSize> titleSizes;
+        int otherSizes = 0;
         int paints = 0;
         int paintsWithoutTitle = 0;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::Resize && watched != window)
-                titleSizes.append(static_cast<QResizeEvent *>(event)->size());
+            // From its construction on: whatever a screen gets before it
+            // is handed over counts too.
+            if (event->type() == QEvent::ChildAdded && watched == window)
+                static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+            if (event->type() == QEvent::Resize && watched != window) {
+                // Only ever the window's own size: never first a default
+                // size the screen would be laid out at for nothing.
+                const QSize size = static_cast<QResizeEvent *>(event)->size();
+                titleSizes.append(size);
+                otherSizes += size != window->size() ? 1 : 0;
+            }
             if (event->type() == QEvent::Paint) {
                 ++paints;
                 auto *title = qobject_cast<TitleScreen *>(window->currentScreen());
@@ -138,8 +148,6 @@ void TestProgramFlow::firstPaintShowsTheTitleScreenLaidOutOnce()
     } watcher;
     watcher.window = &window;
     window.installEventFilter(&watcher);
-    connect(&window, &AppWindow::screenChanged, &watcher,
-            [&watcher](ProgramScreen *screen) { screen->installEventFilter(&watcher); });
     // The pointer is the program's own from the first moment the window
     // is on display.
     QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
@@ -150,7 +158,12 @@ void TestProgramFlow::firstPaintShowsTheTitleScreenLaidOutOnce()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(watcher.paints > 0);
     QCOMPARE(watcher.paintsWithoutTitle, 0);
-    QCOMPARE(watcher.titleSizes, QList<QSize>{window.size()});
+    // The window manager may still take the frame off the size asked for
+    // (the offscreen platform does), and the screen follows: once more.
+    QVERIFY(!watcher.titleSizes.isEmpty());
+    QVERIFY(watcher.titleSizes.size() <= 2);
+    QCOMPARE(watcher.otherSizes, 0);
+    QCOMPARE(watcher.titleSizes.last(), window.size());
     QVERIFY(!window.windowIcon().isNull());
 }
 

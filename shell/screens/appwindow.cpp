@@ -109,11 +109,6 @@ void AppWindow::setScreen(ProgramScreen *screen)
             quit();
     });
     layout()->addWidget(screen);
-    // Shown in a window already on display, the screen would first be laid
-    // out at a default size and then again when the layout gets to it: it
-    // gets the window's area at once.
-    if (isVisible())
-        screen->setGeometry(contentsRect());
     screen->show();
     holdPointerUntilNextPress();
     Q_EMIT screenChanged(screen);
