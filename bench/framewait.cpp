@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framewait.h"
 
+#include <ctime>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -23,6 +25,13 @@ void waitForServer()
         }
     }
 #endif
+}
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 void paintAndWaitForServer()

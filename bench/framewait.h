@@ -22,6 +22,9 @@ void paintAndWaitForServer();
 // The same wait for a frame painted already (QWidget::repaint()).
 void waitForServer();
 
+// The CPU time the calling thread has used so far, in milliseconds.
+double threadCpuMs();
+
 // The median time in milliseconds of `rounds` runs of `step` (which
 // repaints), each after `before`, which is not timed; both are given the
 // round's number.

@@ -261,11 +261,13 @@ void PassageBench::relayoutAfterResize()
         };
         QList<double> ours;
         QList<double> bares;
+        QList<double> ourCpu;
+        QList<double> bareCpu;
         QList<double> differences;
         int unpainted = 0;
         for (int round = 0; round < 15; ++round) {
             const int shrink = newSizes ? 4 * (round + 1) : 0;
-            const auto timedResize = [shrink, &unpainted](QWidget *window, QWidget *other) {
+            const auto timedResize = [shrink, &unpainted](QWidget *window, QWidget *other, QList<double> &cpu) {
                 other->hide();
                 window->show();
                 window->resize(1920 - shrink, 1080 - shrink);
@@ -275,17 +277,19 @@ void PassageBench::relayoutAfterResize()
                 PaintCounter counter;
                 window->installEventFilter(&counter);
                 QElapsedTimer clock;
+                const double cpuBefore = TovikBench::threadCpuMs();
                 clock.start();
                 window->resize(3840 - shrink, 2160 - shrink);
                 TovikBench::paintAndWaitForServer();
                 const double ms = clock.nsecsElapsed() / 1e6;
+                cpu.append(TovikBench::threadCpuMs() - cpuBefore);
                 window->removeEventFilter(&counter);
                 unpainted += counter.paints == 0 ? 1 : 0;
                 settle();
                 return ms;
             };
-            ours.append(timedResize(m_screen, &bare));
-            bares.append(timedResize(&bare, m_screen));
+            ours.append(timedResize(m_screen, &bare, ourCpu));
+            bares.append(timedResize(&bare, m_screen, bareCpu));
             differences.append(ours.last() - bares.last());
         }
         // A step that painted nothing would have timed nothing.
@@ -294,7 +298,8 @@ void PassageBench::relayoutAfterResize()
             std::sort(values.begin(), values.end());
             return values.at(values.size() / 2);
         };
-        qInfo("medians: the screen %.2f ms, the bare window %.2f ms", median(ours), median(bares));
+        qInfo("medians: the screen %.2f ms (this thread's CPU %.2f ms), the bare window %.2f ms (CPU %.2f ms)",
+              median(ours), median(ourCpu), median(bares), median(bareCpu));
         QTest::setBenchmarkResult(median(differences), QTest::WalltimeMilliseconds);
         bare.hide();
         m_screen->show();

@@ -17,6 +17,8 @@ namespace {
 
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
+// Fonts whose fragment advances are kept: every level's, at a few sizes.
+constexpr qsizetype maxMeasuredFonts = 32;
 
 void setTextColour(QLabel *label, const QColor &colour)
 {
@@ -366,6 +368,12 @@ void PassageScreen::layoutPassages()
         const PassageLevel &design = m_content.levels[size_t(level)];
         const QFont font = fragmentFont(design);
         const QFontMetricsF metrics(font);
+        const QString fontKey = font.key();
+        // A window dragged through many sizes measures at many fonts; the
+        // oldest measurements are of no use then.
+        if (!m_advances.contains(fontKey) && m_advances.size() >= maxMeasuredFonts)
+            m_advances.clear();
+        QHash<QString, qreal> &advances = m_advances[fontKey];
         const QList<QLabel *> &labels = m_levels.at(level).fragments;
         for (const Passage &passage : std::as_const(m_passages)) {
             if (passage.level != level)
@@ -380,7 +388,10 @@ void PassageScreen::layoutPassages()
                 QList<bool> startsWord;
                 for (; i < passage.fragments.size() && passage.fragments.at(i).line == line; ++i) {
                     const Fragment &f = passage.fragments.at(i);
-                    lineWidths.append(metrics.horizontalAdvance(f.caption));
+                    auto known = advances.constFind(f.caption);
+                    if (known == advances.constEnd())
+                        known = advances.insert(f.caption, metrics.horizontalAdvance(f.caption));
+                    lineWidths.append(*known);
                     startsWord.append(i == 0 || passage.fragments.at(i - 1).word != f.word);
                 }
                 const QList<qreal> x =

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 
 #include "passage/passage.h"
@@ -128,6 +129,9 @@ private:
     bool m_positionShown = false;
     qreal m_laidOutScale = 0;
     QPointF m_laidOutOrigin;
+    // The advance of each fragment text, by font key. A passage repeats its
+    // pieces, and a window going back to a size it had measures nothing.
+    QHash<QString, QHash<QString, qreal>> m_advances;
 };
 
 } // namespace Tovik

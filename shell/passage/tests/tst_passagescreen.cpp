@@ -77,6 +77,8 @@ private Q_SLOTS:
     void neighboursArePreparedAhead();
     void preparationRunsInIdleTimeAndFollowsTheSize();
     void stoppedTimersStopThePreparation();
+    void fragmentsAreAsWideAsTheirTextAtEverySize_data();
+    void fragmentsAreAsWideAsTheirTextAtEverySize();
 
 private:
     bool isPrepared(qint16 level, qint16 index) const;
@@ -260,6 +262,49 @@ void TestPassageScreen::stoppedTimersStopThePreparation()
     QTest::qWait(50);
     QVERIFY(!isPrepared(0, 7));
     QVERIFY(!isPrepared(0, 8));
+}
+
+void TestPassageScreen::fragmentsAreAsWideAsTheirTextAtEverySize_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::newRow("one size") << QList<QSize>{{1188, 860}};
+    QTest::newRow("larger") << QList<QSize>{{1600, 1160}};
+    QTest::newRow("larger and back") << QList<QSize>{{1600, 1160}, {1188, 860}};
+    QTest::newRow("smaller, larger, back to smaller")
+        << QList<QSize>{{800, 580}, {2400, 1740}, {800, 580}};
+    QTest::newRow("dragged a pixel at a time") << QList<QSize>{{1188, 860}, {1189, 861}, {1190, 862}, {1189, 861}};
+}
+
+void TestPassageScreen::fragmentsAreAsWideAsTheirTextAtEverySize()
+{
+    QFETCH(QList<QSize>, sizes);
+    // Both levels hold a "t", each in a font of its own.
+    QCOMPARE(m_screen->passage(0, 0)->fragments.constLast().caption, QStringLiteral("t"));
+    QCOMPARE(m_screen->passage(1, 0)->fragments.at(3).caption, QStringLiteral("t"));
+    for (const QSize &size : std::as_const(sizes)) {
+        m_screen->resize(size);
+        for (qint16 level = 0; level < 2; ++level) {
+            for (qint16 exercise = 0; exercise < 2; ++exercise) {
+                const Passage *passage = m_screen->passage(level, exercise);
+                if (!passage)
+                    continue;
+                for (const Fragment &f : passage->fragments) {
+                    const QLabel *label = m_screen->fragment(level, f.index);
+                    QVERIFY(label);
+                    // The edges are rounded, each by at most half a pixel.
+                    const qreal advance = QFontMetricsF(label->font()).horizontalAdvance(f.caption);
+                    QVERIFY2(qAbs(label->width() - advance) <= 1.0,
+                             qPrintable(QStringLiteral("level %1, \"%2\" at %3x%4: %5 px wide, its text %6")
+                                            .arg(level)
+                                            .arg(f.caption)
+                                            .arg(size.width())
+                                            .arg(size.height())
+                                            .arg(label->width())
+                                            .arg(advance)));
+                }
+            }
+        }
+    }
 }
 
 #include "tst_passagescreen.moc"
