@@ -65,23 +65,19 @@ const GlyphPictures::Picture *GlyphPictures::picture(const Key &key, qreal scale
         return kept;
     auto made = std::make_unique<Picture>();
     const QPointF within = QPointF(key.offset) / stepsPerPixel;
-    // The outline's bounds, and a pixel more for the antialiased edge.
-    const QRectF bounds = QTransform::fromScale(scale, scale).mapRect(key.font.pathForGlyph(key.glyph).boundingRect());
+    QPainterPath outline = key.font.pathForGlyph(key.glyph);
+    const QRectF bounds = QTransform::fromScale(scale, scale).mapRect(outline.boundingRect());
     const QRect box = bounds.translated(within).toAlignedRect().adjusted(-1, -1, 1, 1);
     if (!bounds.isEmpty()) {
         made->image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
         made->image.fill(Qt::transparent);
         made->topLeft = box.topLeft();
-        // Filled by Qt's own outline drawing, so that it looks the same.
-        QGlyphRun one;
-        one.setRawFont(key.font);
-        one.setGlyphIndexes({key.glyph});
-        one.setPositions({QPointF(0, 0)});
+        outline.setFillRule(Qt::WindingFill);
         QPainter painter(&made->image);
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(within - box.topLeft());
         painter.scale(scale, scale);
-        painter.setPen(QColor::fromRgba(key.colour));
-        painter.drawGlyphRun(QPointF(0, 0), one);
+        painter.fillPath(outline, QColor::fromRgba(key.colour));
     }
     ++m_drawn;
     const qsizetype kib = qMax<qsizetype>(1, made->image.sizeInBytes() / 1024);
