@@ -7,7 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench [Qt Test options, e.g. -iterations 200]
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench judgeClick:mirrix   (one program)
 #include "mirrixscreen.h"
-#include "passage/fragmentcache.h"
+#include "surface/fragmentcache.h"
 #include "spotrelscreen.h"
 
 #include "framewait.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "truvexscreen.h"
 
-#include "passage/fragmentlabel.h"
+#include "surface/fragmentlabel.h"
 
 #include "screens/feedback.h"
 #include "truvexanswer.h"

@@ -2,8 +2,8 @@
 #include "passage/passagescreen.h"
 
 #include "input/clickrecognizer.h"
-#include "passage/fragmentcache.h"
-#include "passage/fragmentlabel.h"
+#include "surface/fragmentcache.h"
+#include "surface/fragmentlabel.h"
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>

@@ -5,6 +5,7 @@
 #include "pictures/picturebox.h"
 #include "printing/printerservices.h"
 #include "screens/apppath.h"
+#include "surface/fragmentlabel.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -97,7 +98,9 @@ void ProgramScreen::useCustomPointer(QWidget *control)
 
 QLabel *ProgramScreen::makeLabel(const QString &name, const QString &text, const QColor &colour)
 {
-    auto *label = new QLabel(text, this);
+    // Captions are large on large screens: their glyphs are copied from
+    // pictures rather than filled from outlines on every paint.
+    auto *label = new FragmentLabel(text, nullptr, this);
     label->setObjectName(name);
     label->setAccessibleName(text);
     label->setTextFormat(Qt::PlainText);

@@ -3,7 +3,7 @@
 // at a point: real words clicked at levels 1 to 3, sentences typed into the
 // grey box at levels 4 and 5 and handed in with Enter, the feedback ticks,
 // and wild input of every kind.
-#include "passage/fragmentlabel.h"
+#include "surface/fragmentlabel.h"
 #include "sound/soundplayer.h"
 #include "testing/controls.h"
 #include "testing/passagetesting.h"

@@ -3,10 +3,11 @@
 // do (exactly, where Qt draws the glyphs; within the glyph pictures'
 // placement to a quarter pixel, where glyphs are larger than Qt keeps), and
 // every change of their look shows at once.
-#include "passage/fragmentcache.h"
-#include "passage/fragmentlabel.h"
+#include "surface/fragmentcache.h"
+#include "surface/fragmentlabel.h"
 #include "surface/fonts.h"
 #include "surface/glyphpictures.h"
+#include "testing/pixels.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -71,24 +72,6 @@ struct Page
     QWidget window;
     QLabel *labels[2] = {};
 };
-
-// The largest difference in any colour channel between two pictures; 256
-// when their sizes differ.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = qMax(largest, qMax(qAbs(qRed(p) - qRed(q)),
-                                         qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
-        }
-    }
-    return largest;
-}
 
 // Pixels of a picture darker than mid-grey: the text's ink on white.
 int inkedPixels(const QImage &image)
@@ -159,7 +142,7 @@ void TstFragmentCache::paintsAsTheLabelDoes()
     QVERIFY(direct.pixelColor(5, 5) == Qt::white);
     const QImage label = page.shown(1);
     QVERIFY(inkedPixels(label) > 100);
-    const int difference = largestDifference(direct, label);
+    const int difference = Testing::largestDifference(direct, label);
     QVERIFY2(difference <= (glyphPictures ? glyphPictureTolerance : 0),
              qPrintable(QStringLiteral("largest difference %1").arg(difference)));
     // Prepared, as the screen does when idle: painted from the picture
@@ -212,7 +195,7 @@ void TstFragmentCache::showsEveryChange()
     }
     const QImage after = page.shown(0);
     QVERIFY(after != before);
-    QVERIFY(largestDifference(after, page.shown(1)) <= glyphPictureTolerance);
+    QVERIFY(Testing::largestDifference(after, page.shown(1)) <= glyphPictureTolerance);
 }
 
 void TstFragmentCache::sharesPicturesOfAlikeFragments()

@@ -3,7 +3,7 @@
 // other passage programs use: their own fragment labels (mirrored targets),
 // their own completion (the real-words program hides the passage), spaced
 // drills, and levels of their own count.
-#include "passage/fragmentlabel.h"
+#include "surface/fragmentlabel.h"
 #include "passage/mirroredlabel.h"
 #include "testing/passagetesting.h"
 #include "testing/recordingsound.h"

@@ -3,7 +3,9 @@
 // its own: one label of material and two answer buttons.
 #include "screens/exercisescreen.h"
 #include "sound/effectsoundplayer.h"
+#include "surface/glyphpictures.h"
 #include "testing/controls.h"
+#include "testing/pixels.h"
 #include "testing/recordingsound.h"
 
 #include <QLabel>
@@ -110,6 +112,8 @@ private Q_SLOTS:
     void missingSoundFilesStillGivePictureAndDefaultSound();
     void everyControlHasAnAccessibleName();
     void clickableControlsShowTheProgramsPointer();
+    void captionsCopyLargeGlyphsFromPictures_data();
+    void captionsCopyLargeGlyphsFromPictures();
 
 private:
     ProbeScreen *makeScreen(int feedbackTicks = 6);
@@ -454,4 +458,45 @@ void TestExerciseFrame::clickableControlsShowTheProgramsPointer()
 }
 
 QTEST_MAIN(TestExerciseFrame)
+void TestExerciseFrame::captionsCopyLargeGlyphsFromPictures_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("largeCaptions"); // drawn larger than the glyphs Qt keeps
+    QTest::newRow("1188 x 860: the level alone") << QSize(1188, 860) << 1;
+    QTest::newRow("3840 x 2160: all four") << QSize(3840, 2160) << 4;
+}
+
+void TestExerciseFrame::captionsCopyLargeGlyphsFromPictures()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, largeCaptions);
+    m_screen->resize(size);
+    GlyphPictures &pictures = GlyphPictures::shared();
+    for (const char *name : {"lblLevel", "lblExercise", "lblInstruction(0)", "lblInstruction(1)"}) {
+        auto *caption = child<QLabel>(name);
+        const qreal pixels = caption->font().pointSizeF() * caption->logicalDpiY() / 72.0;
+        const bool large = pixels > GlyphPictures::largestQtPicture;
+        largeCaptions -= large ? 1 : 0;
+        caption->grab();
+        // Painted again: every glyph of a large caption is copied from a
+        // picture, and no picture is drawn anew.
+        const qint64 drawn = pictures.picturesDrawn();
+        const qint64 copied = pictures.glyphsCopied();
+        const QImage mine = caption->grab().toImage();
+        QCOMPARE(pictures.picturesDrawn(), drawn);
+        QCOMPARE(pictures.glyphsCopied() - copied, large ? caption->text().size() : 0);
+        // And it looks as a plain label of the same text does.
+        QLabel plain(caption->text());
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(caption->font());
+        plain.setPalette(caption->palette());
+        plain.setAlignment(caption->alignment());
+        plain.resize(caption->size());
+        const QImage theirs = plain.grab().toImage();
+        const int difference = Testing::largestDifference(mine, theirs);
+        QVERIFY2(difference <= (large ? 64 : 0), qPrintable(QStringLiteral("%1: %2").arg(name).arg(difference)));
+    }
+    QCOMPARE(largeCaptions, 0);
+}
+
 #include "tst_exerciseframe.moc"

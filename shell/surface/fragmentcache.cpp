@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "passage/fragmentcache.h"
+#include "surface/fragmentcache.h"
 
 namespace Tovik {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "passage/fragmentlabel.h"
+#include "surface/fragmentlabel.h"
 
-#include "passage/fragmentcache.h"
+#include "surface/fragmentcache.h"
 #include "surface/glyphpictures.h"
 
 #include <QGlyphRun>
@@ -152,17 +152,19 @@ bool FragmentLabel::isPrepared() const
 
 void FragmentLabel::paintEvent(QPaintEvent *event)
 {
-    if (!paintsFromPicture()) {
+    if (!isPlainText()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    if (const QPixmap *kept = m_cache->find(lookKey())) {
-        painter.drawPixmap(0, 0, *kept);
-        return;
+    if (paintsFromPicture()) {
+        if (const QPixmap *kept = m_cache->find(lookKey())) {
+            painter.drawPixmap(0, 0, *kept);
+            return;
+        }
     }
-    // No picture of this look yet: the background is painted already (as
-    // for any label), the text goes on it directly.
+    // No picture of this look (or none kept at all): the background is
+    // painted already, as for any label, and the text goes on it directly.
     drawText(painter);
 }
 

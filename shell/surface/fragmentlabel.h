@@ -8,23 +8,27 @@ namespace Tovik {
 
 class FragmentCache;
 
-// The label of one passage fragment: plain text, painted from a picture of
-// it rendered ahead. Passage text is drawn far larger than the glyph sizes
-// that Qt keeps rendered; a page with Try Again over it, a letter turning red
-// or a window uncovered repaints dozens of fragments, and copying a picture
-// is the cheapest way to do it. The picture is keyed by everything that
-// decides the label's look, so a change of text, font, colour, size or
-// device pixel ratio needs a new one. Until the picture of its present look
-// is rendered (prepare(), which the screen calls when it has a moment to
-// itself), the label draws its text straight onto the screen: a new picture
-// costs more than that at the moment it is needed (it is filled before the
-// text goes on it, and then copied). It is drawn as QLabel draws plain text,
-// on one line or wrapped at word boundaries; a label set up otherwise paints
-// itself as QLabel does.
+// A label of plain text that draws its large glyphs from GlyphPictures and,
+// given a cache, itself from a picture of its whole look rendered ahead.
+//
+// Passage fragments, and the screens' captions, are drawn far larger than the
+// glyph sizes that Qt keeps rendered; Qt fills every outline again on each
+// paint. A page with Try Again over it, a letter turning red, a window
+// uncovered or resized repaints dozens of these labels, and copying pictures
+// is the cheapest way to do it. The label's picture is keyed by everything
+// that decides its look, so a change of text, font, colour, size or device
+// pixel ratio needs a new one. Until the picture of its present look is
+// rendered (prepare(), which the screen calls when it has a moment to
+// itself), or where there is no cache, the label draws its text straight
+// onto the screen: a new picture costs more than that at the moment it is
+// needed (it is filled before the text goes on it, and then copied). It is
+// drawn as QLabel draws plain text, on one line or wrapped at word
+// boundaries; a label set up otherwise paints itself as QLabel does.
 class FragmentLabel : public QLabel
 {
     Q_OBJECT
 public:
+    // Without a cache the label keeps no picture of itself.
     FragmentLabel(const QString &text, FragmentCache *cache, QWidget *parent = nullptr);
 
     // Renders the picture of the label's present look now, unless it is kept
