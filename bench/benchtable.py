@@ -26,17 +26,25 @@ REACTIONS = [
     ("passage", "judgeClick", r"wrong click.*3840x2160", "judge a wrong click + repaint"),
     ("passage", "presentExercise", r"^after idle: LoadScreen and repaint, 3840x2160", "present the next exercise + repaint"),
     ("passage", "presentExercise", r"^LoadScreen and repaint, 3840x2160", "present, nothing prepared + repaint"),
-    # What a relayout and its repaint add to the resize any window pays (a
-    # new backing store, its first fill, the server and the window manager):
-    # paired rounds with a bare window, the median of their differences.
-    ("passage", "relayoutAfterResize", r"^relayout and repaint, beyond",
-     "relayout + repaint beyond the bare window's resize"),
-    ("passage", "relayoutAfterResize", r"^relayout and repaint to a size not seen before, beyond",
-     "relayout to a new size beyond the bare window's resize"),
+    # A resize on a 3840x2160 screen, the window's frame memory kept: what a
+    # relayout and its repaint take, and add to what a bare window takes
+    # (paired rounds, the median of their differences).
+    ("passage", "relayoutAfterResize", r"^relayout and repaint at 3840x2160$",
+     "relayout + repaint, resized at 4K (info)"),
+    ("passage", "relayoutAfterResize", r"^bare window: resize and repaint at 3840x2160$",
+     "bare window: resize + repaint at 4K"),
+    ("passage", "relayoutAfterResize", r"^relayout and repaint at 3840x2160, beyond",
+     "relayout + repaint at 4K beyond the bare window's"),
+    ("passage", "relayoutAfterResize", r"^relayout and repaint at 3840x2160 to a size not seen before, beyond",
+     "relayout + repaint at 4K to a new size beyond the bare window's"),
+    # From 1920x1080 every window needs a new frame of 33 MB, and the
+    # kernel's page faults on it vary by more than the screen's own work.
+    ("passage", "relayoutAfterResize", r"^relayout and repaint from 1920x1080 to 3840x2160, beyond",
+     "relayout + repaint from 1080 to 4K beyond the bare window's"),
     # The relayout the resize event runs, without any repaint.
     ("passage", "relayoutAfterResize", r"^relayout$", "relayout alone, no repaint (info)"),
     ("passage", "repaintBareWindow", r".*", "bare window: repaint all of it"),
-    ("passage", "resizeBareWindow", r".*", "bare window: resize + repaint"),
+    ("passage", "resizeBareWindow", r".*", "bare window: resize from 1080 to 4K + repaint"),
     ("truvex", "judgeClick", r"right click.*3840x2160", "judge a right click + repaint"),
     ("truvex", "judgeClick", r"wrong click.*3840x2160", "judge a wrong click + repaint"),
     ("truvex", "judgeTypedSentence", r"outer blanks.*3840x2160", "judge a typed answer + repaint"),

@@ -55,6 +55,8 @@ private:
         QCoreApplication::processEvents();
         QGuiApplication::sync();
     }
+    // What a row of relayoutAfterResize reports.
+    enum class Figure { Screen, Bare, Difference };
     static PassageScreen *makeScreen(const QString &program)
     {
         if (program == QLatin1String("mirrix"))
@@ -218,38 +220,53 @@ void PassageBench::judgeClick()
 void PassageBench::relayoutAfterResize_data()
 {
     QTest::addColumn<bool>("paint");
+    QTest::addColumn<QSize>("from");
     QTest::addColumn<bool>("newSizes");
-    QTest::newRow("relayout") << false << false;
-    QTest::newRow("relayout and repaint, beyond the bare window's resize") << true << false;
-    // As when a window edge is dragged: no picture of any fragment is kept
-    // for the new size.
-    QTest::newRow("relayout and repaint to a size not seen before, beyond the bare window's resize")
-        << true << true;
+    QTest::addColumn<int>("figure"); // a Figure
+    QTest::newRow("relayout") << false << QSize() << false << int(Figure::Screen);
+    // A window resized on a 3840 x 2160 screen (restored from a little
+    // smaller, an edge dragged) keeps the memory of its frame: Qt uses the
+    // same shared memory while the frame is more than half of it.
+    const QSize nearly(3600, 2025);
+    QTest::newRow("relayout and repaint at 3840x2160") << true << nearly << false << int(Figure::Screen);
+    QTest::newRow("bare window: resize and repaint at 3840x2160") << true << nearly << false << int(Figure::Bare);
+    QTest::newRow("relayout and repaint at 3840x2160, beyond the bare window's")
+        << true << nearly << false << int(Figure::Difference);
+    // As when a window edge is dragged: no picture of any fragment or glyph
+    // is kept for the new size.
+    QTest::newRow("relayout and repaint at 3840x2160 to a size not seen before, beyond the bare window's")
+        << true << nearly << true << int(Figure::Difference);
+    // From a quarter of the size every window needs a new frame of 33 MB,
+    // and the kernel's page faults on it take 100 to 200 ms, some 10 ms more
+    // or less from one resize to the next.
+    QTest::newRow("relayout and repaint from 1920x1080 to 3840x2160, beyond the bare window's (a new frame)")
+        << true << QSize(1920, 1080) << false << int(Figure::Difference);
 }
 
 void PassageBench::relayoutAfterResize()
 {
     QFETCH(bool, paint);
+    QFETCH(QSize, from);
     QFETCH(bool, newSizes);
+    QFETCH(int, figure);
     m_screen->levelctr = 4;
     m_screen->exerctr = 0;
     m_screen->LoadScreen();
     settle();
     if (paint) {
-        // Any window pays for a resize to 3840 x 2160: a new backing store
-        // of 33 MB, its first fill, the server and the window manager, some
-        // 160 ms here. What the screen adds to that is the figure: each of
-        // 15 rounds resizes the screen from 1920 x 1080 to 3840 x 2160 (each
-        // round a few pixels smaller than the last for new sizes), and then
-        // a bare window the same way, each made small again and settled
+        // Each of 21 rounds resizes the screen from `from` to 3840 x 2160
+        // (for new sizes a few pixels smaller each round), and a bare window
+        // the same way, in turn first, each made small again and settled
         // before, untimed. Whatever else the machine does weighs on both
-        // alike; the figure is the median of the rounds' differences. Each
-        // resize is timed until its frame is on the server, as every
-        // reaction here: idle-time work it queues (the pictures of the
-        // fragments at the new size) runs afterwards, untimed, with what the
-        // window manager has to say.
+        // alike. The figure is the median of the screen's times, of the bare
+        // window's, or of the rounds' differences. Each resize is
+        // timed until its frame is on the server, as every reaction here:
+        // the idle-time work it queues (the pictures of the fragments at
+        // the new size) runs afterwards, untimed, to its end, as it does
+        // while a child looks at the new screen.
+        constexpr int rounds = 21;
         QWidget bare;
-        bare.resize(1920, 1080);
+        bare.resize(from);
         struct PaintCounter : QObject
         {
             int paints = 0;
@@ -259,38 +276,70 @@ void PassageBench::relayoutAfterResize()
                 return false;
             }
         };
+        const QTimer *idleWork = m_screen->preparationTimer();
+        // The window manager answers each resize in its own time, and an
+        // answer to an earlier one can still set a window back to an older
+        // size: a window is settled once it has kept its size a while, with
+        // its idle-time work done.
+        const auto settleAt = [idleWork](QWidget *window, const QSize &size) {
+            for (int steady = 0, tries = 0; steady < 3 && tries < 200; ++tries) {
+                if (window->size() != size)
+                    window->resize(size);
+                QTest::qWait(10);
+                settle();
+                while (idleWork->isActive())
+                    QCoreApplication::processEvents();
+                steady = window->size() == size ? steady + 1 : 0;
+            }
+        };
         QList<double> ours;
         QList<double> bares;
         QList<double> ourCpu;
         QList<double> bareCpu;
         QList<double> differences;
         int unpainted = 0;
-        for (int round = 0; round < 15; ++round) {
-            const int shrink = newSizes ? 4 * (round + 1) : 0;
-            const auto timedResize = [shrink, &unpainted](QWidget *window, QWidget *other, QList<double> &cpu) {
+        // Round 0 is a warm-up: both sizes seen, their pictures drawn.
+        for (int round = 0; round <= rounds; ++round) {
+            const int shrink = newSizes ? 4 * round : 0;
+            const auto timedResize = [&](QWidget *window, QWidget *other, QList<double> &cpu) {
                 other->hide();
                 window->show();
-                window->resize(1920 - shrink, 1080 - shrink);
                 if (!QTest::qWaitForWindowExposed(window))
                     qWarning("the window was not shown in time");
-                settle();
+                settleAt(window, from);
                 PaintCounter counter;
                 window->installEventFilter(&counter);
                 QElapsedTimer clock;
                 const double cpuBefore = TovikBench::threadCpuMs();
                 clock.start();
-                window->resize(3840 - shrink, 2160 - shrink);
+                const QSize target(3840 - shrink, 2160 - shrink);
+                window->resize(target);
                 TovikBench::paintAndWaitForServer();
                 const double ms = clock.nsecsElapsed() / 1e6;
-                cpu.append(TovikBench::threadCpuMs() - cpuBefore);
+                const double cpuMs = TovikBench::threadCpuMs() - cpuBefore;
                 window->removeEventFilter(&counter);
-                unpainted += counter.paints == 0 ? 1 : 0;
-                settle();
+                settleAt(window, target);
+                if (round > 0) {
+                    cpu.append(cpuMs);
+                    unpainted += counter.paints == 0 ? 1 : 0;
+                }
                 return ms;
             };
-            ours.append(timedResize(m_screen, &bare, ourCpu));
-            bares.append(timedResize(&bare, m_screen, bareCpu));
-            differences.append(ours.last() - bares.last());
+            // Turn about, so that neither gains from going second.
+            double mine = 0;
+            double theirs = 0;
+            if (round % 2 == 0) {
+                mine = timedResize(m_screen, &bare, ourCpu);
+                theirs = timedResize(&bare, m_screen, bareCpu);
+            } else {
+                theirs = timedResize(&bare, m_screen, bareCpu);
+                mine = timedResize(m_screen, &bare, ourCpu);
+            }
+            if (round == 0)
+                continue;
+            ours.append(mine);
+            bares.append(theirs);
+            differences.append(mine - theirs);
         }
         // A step that painted nothing would have timed nothing.
         QCOMPARE(unpainted, 0);
@@ -298,9 +347,12 @@ void PassageBench::relayoutAfterResize()
             std::sort(values.begin(), values.end());
             return values.at(values.size() / 2);
         };
-        qInfo("medians: the screen %.2f ms (this thread's CPU %.2f ms), the bare window %.2f ms (CPU %.2f ms)",
-              median(ours), median(ourCpu), median(bares), median(bareCpu));
-        QTest::setBenchmarkResult(median(differences), QTest::WalltimeMilliseconds);
+        qInfo("medians: the screen %.2f ms (this thread's CPU %.2f ms), the bare window %.2f ms (CPU %.2f ms), "
+              "the difference %.2f ms",
+              median(ours), median(ourCpu), median(bares), median(bareCpu), median(differences));
+        const QList<double> &reported =
+            Figure(figure) == Figure::Screen ? ours : Figure(figure) == Figure::Bare ? bares : differences;
+        QTest::setBenchmarkResult(median(reported), QTest::WalltimeMilliseconds);
         bare.hide();
         m_screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_screen));
