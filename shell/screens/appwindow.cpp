@@ -44,8 +44,10 @@ void AppWindow::showEmpty()
 {
     if (isVisible())
         return;
-    // At the size the window will have, so that the first screen is laid out
-    // once rather than first for a default size.
+    // At the screen's available size rather than a default one: the first
+    // screen is laid out at about the size it will have. A window manager
+    // that frames the window takes its title bar off that, and the screen is
+    // laid out once more when that size arrives.
     if (QScreen *where = screen())
         setGeometry(where->availableGeometry());
     setWindowState(Qt::WindowMaximized);
