@@ -33,13 +33,13 @@ REACTIONS = [
      "relayout + repaint, resized at 4K (info)"),
     ("passage", "relayoutAfterResize", r"^bare window: resize and repaint at 3840x2160$",
      "bare window: resize + repaint at 4K"),
-    ("passage", "relayoutAfterResize", r"^relayout and repaint at 3840x2160, beyond",
+    ("passage", "relayoutAfterResize", r"^relayout and repaint at 3840x2160 beyond",
      "relayout + repaint at 4K beyond the bare window's"),
-    ("passage", "relayoutAfterResize", r"^relayout and repaint at 3840x2160 to a size not seen before, beyond",
+    ("passage", "relayoutAfterResize", r"^relayout and repaint at 3840x2160 to a size not seen before beyond",
      "relayout + repaint at 4K to a new size beyond the bare window's"),
     # From 1920x1080 every window needs a new frame of 33 MB, and the
     # kernel's page faults on it vary by more than the screen's own work.
-    ("passage", "relayoutAfterResize", r"^relayout and repaint from 1920x1080 to 3840x2160, beyond",
+    ("passage", "relayoutAfterResize", r"^relayout and repaint from 1920x1080 to 3840x2160 beyond",
      "relayout + repaint from 1080 to 4K beyond the bare window's"),
     # The relayout the resize event runs, without any repaint.
     ("passage", "relayoutAfterResize", r"^relayout$", "relayout alone, no repaint (info)"),

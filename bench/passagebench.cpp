@@ -230,16 +230,16 @@ void PassageBench::relayoutAfterResize_data()
     const QSize nearly(3600, 2025);
     QTest::newRow("relayout and repaint at 3840x2160") << true << nearly << false << int(Figure::Screen);
     QTest::newRow("bare window: resize and repaint at 3840x2160") << true << nearly << false << int(Figure::Bare);
-    QTest::newRow("relayout and repaint at 3840x2160, beyond the bare window's")
+    QTest::newRow("relayout and repaint at 3840x2160 beyond the bare window's")
         << true << nearly << false << int(Figure::Difference);
     // As when a window edge is dragged: no picture of any fragment or glyph
     // is kept for the new size.
-    QTest::newRow("relayout and repaint at 3840x2160 to a size not seen before, beyond the bare window's")
+    QTest::newRow("relayout and repaint at 3840x2160 to a size not seen before beyond the bare window's")
         << true << nearly << true << int(Figure::Difference);
     // From a quarter of the size every window needs a new frame of 33 MB,
     // and the kernel's page faults on it take 100 to 200 ms, some 10 ms more
     // or less from one resize to the next.
-    QTest::newRow("relayout and repaint from 1920x1080 to 3840x2160, beyond the bare window's (a new frame)")
+    QTest::newRow("relayout and repaint from 1920x1080 to 3840x2160 beyond the bare window's (a new frame)")
         << true << QSize(1920, 1080) << false << int(Figure::Difference);
 }
 
