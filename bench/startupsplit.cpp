@@ -36,11 +36,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <thread>
 
-#ifdef TOVIK_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 
 using namespace Tovik;
 
@@ -138,12 +134,11 @@ int main(int argc, char **argv)
     split.restart();
 
     int appArgc = 1;
-#ifdef TOVIK_HAVE_FONTCONFIG
-    // As runProgram() does: the font configuration is read on a thread of
-    // its own meanwhile.
-    std::thread fontConfiguration([] { FcInit(); });
-#endif
+    // As runProgram() does: the fonts are made ready on a thread of their
+    // own meanwhile.
+    FontPreparation fonts;
     QApplication app(appArgc, argv);
+    fonts.applicationCreated();
     split.mark("QApplication (window system connection)");
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     split.mark("style");
@@ -169,12 +164,8 @@ int main(int argc, char **argv)
         window.showEmpty();
         split.mark("window handed to the window system, empty");
         // From here on the window manager maps the window meanwhile.
-#ifdef TOVIK_HAVE_FONTCONFIG
-        fontConfiguration.join();
-        split.mark("waiting for the font configuration's thread");
-#endif
-        ensureFonts();
-        split.mark("embedded fonts");
+        fonts.wait();
+        split.mark("waiting for the fonts' thread (font configuration, embedded face)");
         // What AppWindow::start() draws first, timed on its own here; it
         // then finds it made.
         Art::windowIcon();

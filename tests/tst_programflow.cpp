@@ -8,6 +8,7 @@
 #include "testing/controls.h"
 #include "testing/recordingsound.h"
 
+#include <QAccessible>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
@@ -98,6 +99,11 @@ void TestProgramFlow::windowOpensMaximisedWithCaption()
     QFETCH(QString, name);
     auto run = startProgram(name);
     QTEST(run->window->windowTitle(), "caption");
+    // What a screen reader announces for the window.
+    QTEST(run->window->accessibleName(), "caption");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(run->window.get());
+    QVERIFY(accessible);
+    QTEST(accessible->text(QAccessible::Name), "caption");
     QVERIFY(run->window->windowState() & Qt::WindowMaximized);
     QVERIFY(run->window->isVisible());
     QVERIFY(!run->window->windowIcon().isNull());

@@ -23,7 +23,6 @@ AppWindow::AppWindow(const Program &program, const Services &services, QWidget *
     // server is busy mapping and framing the window, and hold up the first
     // paint. The screens set the same cursor and find it made.
     setCursor(Art::customCursor());
-    setAccessibleName(program.identity.caption);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -52,6 +51,10 @@ void AppWindow::showEmpty()
         setGeometry(where->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     showMaximized();
+    // Named once it is on its way: the first accessibility update of the run
+    // connects to the session bus and asks for the accessibility service,
+    // some 5 to 10 ms that the window manager now spends mapping the window.
+    setAccessibleName(m_program.identity.caption);
 }
 
 void AppWindow::start()

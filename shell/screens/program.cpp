@@ -14,11 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
-
-#ifdef TOVIK_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 
 namespace Tovik {
 
@@ -49,13 +44,11 @@ int runProgram(int argc, char **argv, const Program &program)
         argc > 0 && argv && argv[0] && *argv[0] ? QByteArray(argv[0]) : program.identity.name.toLocal8Bit();
     int appArgc = 1;
     char *appArgv[] = {name.data(), nullptr};
-#ifdef TOVIK_HAVE_FONTCONFIG
-    // Reading the font configuration and the font caches (some 6 to 9 ms)
-    // runs beside the connection to the window system; the font database
-    // then finds it done.
-    std::thread fontConfiguration([] { FcInit(); });
-#endif
+    // The font configuration is read, and the embedded face added, while the
+    // window is made and mapped.
+    FontPreparation fonts;
     QApplication app(appArgc, appArgv);
+    fonts.applicationCreated();
     QApplication::setApplicationName(program.identity.name);
     QApplication::setOrganizationName(QStringLiteral("Tovik KVR"));
     // Lets a desktop (Wayland above all) match the window to its menu entry
@@ -84,10 +77,7 @@ int runProgram(int argc, char **argv, const Program &program)
         // The window manager maps the window while the fonts are made ready
         // and the title screen is built.
         window.showEmpty();
-#ifdef TOVIK_HAVE_FONTCONFIG
-        fontConfiguration.join();
-#endif
-        ensureFonts();
+        fonts.wait();
         window.start();
         code = app.exec();
     }

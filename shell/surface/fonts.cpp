@@ -6,6 +6,10 @@
 #include <QGuiApplication>
 #include <QResource>
 
+#ifdef TOVIK_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace Tovik {
 
 namespace {
@@ -43,6 +47,42 @@ void ensureRegularFont()
     done = true;
     ensureFonts();
     addEmbeddedFace(QStringLiteral(":/tovik/fonts/LiberationSans-Regular.ttf"));
+}
+
+FontPreparation::FontPreparation()
+{
+    std::future<void> application = m_application.get_future();
+    m_thread = std::thread([application = std::move(application)] {
+        // Meanwhile the application connects to the window system, which
+        // keeps the user-interface thread and the X server busy: the
+        // configuration read beside it would slow that down as much.
+        application.wait();
+#ifdef TOVIK_HAVE_FONTCONFIG
+        // Some 6 to 9 ms; Qt's font database then finds it done.
+        FcInit();
+#endif
+        ensureFonts();
+    });
+}
+
+FontPreparation::~FontPreparation()
+{
+    wait();
+}
+
+void FontPreparation::applicationCreated()
+{
+    if (m_applicationSignalled)
+        return;
+    m_applicationSignalled = true;
+    m_application.set_value();
+}
+
+void FontPreparation::wait()
+{
+    applicationCreated();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 QFont arialBold(qreal pixelSize, qreal logicalDpi)

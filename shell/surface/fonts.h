@@ -3,6 +3,9 @@
 
 #include <QFont>
 
+#include <future>
+#include <thread>
+
 namespace Tovik {
 
 // Registers the embedded Liberation Sans Bold, the face of every screen, and
@@ -13,6 +16,30 @@ void ensureFonts();
 // Registers the embedded regular face too, which only the worksheet uses; it
 // is left out of the start-up.
 void ensureRegularFont();
+
+// Makes the fonts ready on a thread of its own during start-up, once the
+// application exists: reads the font configuration and the font caches, and
+// registers the embedded face (ensureFonts()), while the user-interface thread
+// hands the window to the window system. Nothing on the user-interface thread
+// may use a font between applicationCreated() and wait().
+class FontPreparation
+{
+public:
+    FontPreparation();
+    ~FontPreparation();
+    FontPreparation(const FontPreparation &) = delete;
+    FontPreparation &operator=(const FontPreparation &) = delete;
+
+    // The QGuiApplication exists now (or never will): the face may be added.
+    void applicationCreated();
+    // Returns once the fonts are ready.
+    void wait();
+
+private:
+    std::promise<void> m_application;
+    bool m_applicationSignalled = false;
+    std::thread m_thread;
+};
 
 // Arial bold at a pixel size on a device of the given logical resolution
 // (fractional sizes are kept, so text scales exactly with the screen).
