@@ -232,8 +232,9 @@ void PassageBench::relayoutAfterResize_data()
     QTest::newRow("bare window: resize and repaint at 3840x2160") << true << nearly << false << int(Figure::Bare);
     QTest::newRow("relayout and repaint at 3840x2160 beyond the bare window's")
         << true << nearly << false << int(Figure::Difference);
-    // As when a window edge is dragged: no picture of any fragment or glyph
-    // is kept for the new size.
+    // As when the screen's resolution changes or the window moves to another
+    // screen: no picture of any fragment, glyph or drawing is kept for the
+    // new size, in either of Qt Test's runs of the row.
     QTest::newRow("relayout and repaint at 3840x2160 to a size not seen before beyond the bare window's")
         << true << nearly << true << int(Figure::Difference);
     // From a quarter of the size every window needs a new frame of 33 MB,
@@ -298,9 +299,13 @@ void PassageBench::relayoutAfterResize()
         QList<double> bareCpu;
         QList<double> differences;
         int unpainted = 0;
+        // Qt Test runs a row twice, and each program has the row: every run
+        // of it shrinks by a step of its own, so that no size comes back.
+        static int newSizeRuns = 0;
+        const int ownStep = newSizes ? newSizeRuns++ % 4 : 0;
         // Round 0 is a warm-up: both sizes seen, their pictures drawn.
         for (int round = 0; round <= rounds; ++round) {
-            const int shrink = newSizes ? 4 * round : 0;
+            const int shrink = newSizes ? 4 * round + ownStep : 0;
             const auto timedResize = [&](QWidget *window, QWidget *other, QList<double> &cpu) {
                 other->hide();
                 window->show();

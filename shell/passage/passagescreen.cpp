@@ -74,6 +74,7 @@ PassageScreen::PassageScreen(const ProgramIdentity &identity, const FrameConfig 
         m_passages.append(text ? buildPassage(row, *text) : Passage{row.level, row.exercise, {}, {}});
     }
     m_levels.resize(qsizetype(m_content.levels.size()));
+    m_laidOut.resize(m_levels.size());
     for (qint16 level = 0; level < qint16(m_levels.size()); ++level)
         buildLevel(level);
     // Until the screen has its size this only gives every fragment a box.
@@ -150,6 +151,7 @@ QLabel *PassageScreen::fragment(qint16 level, qint16 index) const
 {
     if (level < 0 || level >= m_levels.size() || index < 0 || index >= m_levels.at(level).fragments.size())
         return nullptr;
+    layoutLevel(level);
     return m_levels.at(level).fragments.at(index);
 }
 
@@ -254,12 +256,13 @@ void PassageScreen::prepareNeighbours()
         if (level == levelctr && exercise == exerctr)
             continue;
         for (QLabel *label : labelsToPrepare(level, exercise))
-            m_toPrepare.append(label);
+            m_toPrepare.append({label, level});
     }
     // In the look they have now: a full repaint (the window uncovered,
     // Try Again taken away) then copies them too.
+    const qint16 shown = m_presented ? m_presented->level : levelctr;
     for (QLabel *label : labelsOnDisplay())
-        m_toPrepare.append(label);
+        m_toPrepare.append({label, shown});
     if (!m_toPrepare.isEmpty())
         m_preparation->start(preparationDelayMs);
 }
@@ -270,8 +273,12 @@ QList<QLabel *> PassageScreen::labelsToPrepare(qint16 level, qint16 exercise)
     const PassageExercise *row = findExercise(m_content.rows, level, exercise);
     if (!row)
         return labels;
-    for (qint16 index = row->first; index <= row->last; ++index) {
-        if (QLabel *label = fragment(level, index)) {
+    if (level < 0 || level >= m_levels.size())
+        return labels;
+    const QList<QLabel *> &fragments = m_levels.at(level).fragments;
+    for (qint16 index = qMax<qint16>(0, row->first); index <= row->last && index < fragments.size(); ++index) {
+        // Laid out when its turn to be prepared comes.
+        if (QLabel *label = fragments.at(index)) {
             // Hidden, and black as the exercise will present it, even where
             // an earlier visit left it red.
             setTextColour(label, black);
@@ -301,8 +308,11 @@ void PassageScreen::prepareSomeFragments()
     QElapsedTimer slice;
     slice.start();
     while (!m_toPrepare.isEmpty() && !slice.hasExpired(sliceMs)) {
-        if (auto *label = qobject_cast<FragmentLabel *>(m_toPrepare.takeFirst().data()))
+        const Pending next = m_toPrepare.takeFirst();
+        if (auto *label = qobject_cast<FragmentLabel *>(next.label.data())) {
+            layoutLevel(next.level);
             label->prepare();
+        }
     }
     // Once started, on at the next idle moment.
     if (!m_toPrepare.isEmpty())
@@ -358,13 +368,23 @@ QFont PassageScreen::fragmentFont(const PassageLevel &level) const
 
 void PassageScreen::layoutPassages()
 {
-    if (qFuzzyCompare(m_laidOutScale, scale()) && m_laidOutOrigin == origin())
+    // A resize lays out only what is on display: at 4K the fonts of the
+    // hidden levels would be new too, and measuring their texts and setting
+    // their fonts took most of the relayout.
+    layoutLevel(m_presented ? m_presented->level : levelctr);
+}
+
+void PassageScreen::layoutLevel(qint16 level) const
+{
+    if (level < 0 || level >= m_levels.size())
         return;
-    m_laidOutScale = scale();
-    m_laidOutOrigin = origin();
+    LevelLayout &laidOut = m_laidOut[level];
+    if (qFuzzyCompare(laidOut.scale, scale()) && laidOut.origin == origin())
+        return;
+    laidOut = {scale(), origin()};
     const qreal s = scale();
     const QPointF o = origin();
-    for (qint16 level = 0; level < qint16(m_levels.size()); ++level) {
+    {
         const PassageLevel &design = m_content.levels[size_t(level)];
         const QFont font = fragmentFont(design);
         const QFontMetricsF metrics(font);

@@ -47,6 +47,8 @@ public:
     // display. Clicks on anything not presented are ignored.
     void fragmentClicked(qint16 level, qint16 index);
 
+    // The fragment, laid out at the screen's present size: a level not on
+    // display follows a resize only when it is needed.
     QLabel *fragment(qint16 level, qint16 index) const;
     QWidget *page(qint16 level, qint16 exercise) const;
     const Passage *passage(qint16 level, qint16 exercise) const;
@@ -115,7 +117,12 @@ private:
     // Queues the labels of the exercises next to the one on display, then
     // those on display (which draw their text themselves meanwhile).
     void prepareNeighbours();
+    // Lays out the level on display; the others follow when they are
+    // presented, prepared or asked for.
     void layoutPassages();
+    // Lays out one level's fragments at the present scale and origin, unless
+    // they are already.
+    void layoutLevel(qint16 level) const;
     QFont fragmentFont(const PassageLevel &level) const;
 
     Content m_content;
@@ -125,13 +132,23 @@ private:
     FragmentClicks *m_clicks = nullptr;
     FragmentCache *m_pictures = nullptr;
     QTimer *m_preparation = nullptr;
-    QList<QPointer<QLabel>> m_toPrepare;
+    struct Pending
+    {
+        QPointer<QLabel> label;
+        qint16 level = 0;
+    };
+    QList<Pending> m_toPrepare;
     bool m_positionShown = false;
-    qreal m_laidOutScale = 0;
-    QPointF m_laidOutOrigin;
+    // The scale and origin each level was laid out at.
+    struct LevelLayout
+    {
+        qreal scale = 0;
+        QPointF origin;
+    };
+    mutable QList<LevelLayout> m_laidOut;
     // The advance of each fragment text, by font key. A passage repeats its
     // pieces, and a window going back to a size it had measures nothing.
-    QHash<QString, QHash<QString, qreal>> m_advances;
+    mutable QHash<QString, QHash<QString, qreal>> m_advances;
 };
 
 } // namespace Tovik

@@ -17,9 +17,14 @@
 #include <QPixmap>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QHash>
+#include <QThread>
+#include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace Tovik::Art {
 
@@ -257,13 +262,28 @@ void paintVector(QPainter &painter, const QRectF &box, Picture picture, int fram
 
 // Screens repaint the same picture at the same size again and again, and the
 // outlined drawings cost far more to rasterise than to copy: on raster devices a
-// picture is rendered once per device size and then blitted. Printers and other
+// picture is rendered once per device size and then blitted (on the screens,
+// drawn directly the first time and kept a moment later). Printers and other
 // vector devices always get the shapes themselves.
 constexpr qint64 cacheKiB = 64 * 1024;
 constexpr qint64 largestCachedKiB = 16 * 1024;
 
 // Images may be painted in worker threads too.
 QMutex cacheMutex;
+
+bool onUserInterfaceThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The pictures drawn straight onto the screen that are to be kept, with
+// what renders each: the user-interface thread's only.
+QHash<QString, std::function<void()>> &waitingToBeKept()
+{
+    static QHash<QString, std::function<void()>> waiting;
+    return waiting;
+}
 
 QCache<QString, QImage> &rasterCache()
 {
@@ -297,15 +317,31 @@ bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int fram
         if (const QImage *cached = rasterCache().object(key))
             image = *cached;
     }
-    if (image.isNull()) {
-        image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
+    const auto render = [key, size = pixels.size(), local, picture, frame, kib] {
+        QImage made(size, QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::transparent);
+        QPainter p(&made);
         paintVector(p, local, picture, frame);
         p.end();
         const QMutexLocker lock(&cacheMutex);
-        rasterCache().insert(key, new QImage(image), kib);
+        rasterCache().insert(key, new QImage(made), kib);
+        return made;
+    };
+    if (image.isNull() && onUserInterfaceThread()) {
+        // Drawn straight onto the screen this time, and kept once the frame
+        // is out: a new image must be filled before it is drawn on, and then
+        // copied. At a size the program has not shown before (another screen
+        // or resolution) that doubled the cost of a large picture in the
+        // frame that needed it.
+        QHash<QString, std::function<void()>> &waiting = waitingToBeKept();
+        if (waiting.isEmpty())
+            QTimer::singleShot(keepDelayMs, QCoreApplication::instance(), &keepWaitingPictures);
+        if (!waiting.contains(key))
+            waiting.insert(key, [render] { render(); });
+        return false;
     }
+    if (image.isNull())
+        image = render();
     painter.save();
     // Undo every scaling, the device's own pixel ratio included, so the image lands pixel for pixel.
     painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
@@ -315,6 +351,27 @@ bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int fram
 }
 
 } // namespace
+
+void keepWaitingPictures()
+{
+    if (!onUserInterfaceThread())
+        return;
+    const QHash<QString, std::function<void()>> waiting = std::exchange(waitingToBeKept(), {});
+    for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {
+        bool kept = false;
+        {
+            const QMutexLocker lock(&cacheMutex);
+            kept = rasterCache().contains(it.key());
+        }
+        if (!kept)
+            it.value()();
+    }
+}
+
+int picturesWaitingToBeKept()
+{
+    return onUserInterfaceThread() ? int(waitingToBeKept().size()) : 0;
+}
 
 void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
 {

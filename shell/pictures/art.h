@@ -31,6 +31,15 @@ enum class Picture {
 // more of the boy, 7 the whole picture; below 1 nothing, above 7 frame 7).
 void paint(QPainter &painter, const QRectF &box, Picture picture, int frame = 0);
 
+// On the user-interface thread a raster picture that is not kept yet is drawn
+// straight onto its device and kept (rendered once more, for copying) this
+// long afterwards, when the frame that needed it is out.
+inline constexpr int keepDelayMs = 16;
+// Keeps every picture waiting to be kept now: what the delay runs.
+void keepWaitingPictures();
+// How many pictures wait to be kept (none on other threads).
+int picturesWaitingToBeKept();
+
 // The programs' icon, an eye on a rounded blue square, painted into the
 // square from (0, 0) to (size, size) on a transparent ground. The window icon
 // and the desktop's icon files are both drawn by it.

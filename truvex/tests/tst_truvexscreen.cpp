@@ -178,7 +178,10 @@ void TestTruvexScreen::controlsHaveTheirDesign()
     const qreal caption = child("lblExercise")->font().pointSizeF() / 20.25; // one design point
     for (qint16 level = 0; level < 3; ++level) {
         for (qint16 index = 0; index < sizes[level]; ++index) {
-            auto *word = child<QLabel>(QStringLiteral("lblLevel%1(%2)").arg(level).arg(index));
+            // As the screen lays it out to present it (a level not on display
+            // follows the screen's size only then).
+            QLabel *word = m_screen->fragment(level, index);
+            QCOMPARE(word, child<QLabel>(QStringLiteral("lblLevel%1(%2)").arg(level).arg(index)));
             QVERIFY(word->font().bold());
             QVERIFY(qAbs(word->font().pointSizeF() / caption - 32.25) < 0.05);
             QCOMPARE(textColour(word), black);

@@ -79,25 +79,32 @@ private Q_SLOTS:
     void stoppedTimersStopThePreparation();
     void fragmentsAreAsWideAsTheirTextAtEverySize_data();
     void fragmentsAreAsWideAsTheirTextAtEverySize();
+    void levelShownAfterResizesIsLaidOutAtTheSizeOnDisplay_data();
+    void levelShownAfterResizesIsLaidOutAtTheSizeOnDisplay();
 
 private:
     bool isPrepared(qint16 level, qint16 index) const;
+    std::unique_ptr<ProbeScreen> makeScreen();
 
     RecordingSound m_sound;
     std::unique_ptr<ProbeScreen> m_screen;
 };
 
+std::unique_ptr<ProbeScreen> TestPassageScreen::makeScreen()
+{
+    Services services;
+    services.sound = &m_sound;
+    return std::make_unique<ProbeScreen>(services, [](const Fragment &fragment, QWidget *parent) -> QLabel * {
+        if (fragment.target)
+            return new MirroredLabel(fragment.caption, parent);
+        return nullptr;
+    });
+}
+
 void TestPassageScreen::init()
 {
     m_sound.played.clear();
-    Services services;
-    services.sound = &m_sound;
-    m_screen =
-        std::make_unique<ProbeScreen>(services, [](const Fragment &fragment, QWidget *parent) -> QLabel * {
-            if (fragment.target)
-                return new MirroredLabel(fragment.caption, parent);
-            return nullptr;
-        });
+    m_screen = makeScreen();
     m_screen->resize(1188, 860);
     m_screen->load();
     m_screen->show();
@@ -206,13 +213,25 @@ void TestPassageScreen::neighboursArePreparedAhead_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QStringList>("prepared");
     QTest::addColumn<QStringList>("notPrepared");
+    QTest::addColumn<QSize>("resizedTo"); // after the position is presented, if valid
     // After the neighbours, the fragments on display get their pictures too.
     QTest::newRow("first: the next one and its own (nothing before Level 1 here)")
-        << 0 << 0 << QStringList{"0:7", "0:8", "0:0", "0:2", "0:4"} << QStringList{"1:0", "1:1", "1:3", "1:4"};
+        << 0 << 0 << QStringList{"0:7", "0:8", "0:0", "0:2", "0:4"} << QStringList{"1:0", "1:1", "1:3", "1:4"}
+        << QSize();
     QTest::newRow("middle: before and after")
-        << 0 << 1 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4", "0:7", "0:8"} << QStringList{};
+        << 0 << 1 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4", "0:7", "0:8"} << QStringList{}
+        << QSize();
     QTest::newRow("level change back: exercise 1 of the level before")
-        << 1 << 0 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4"} << QStringList{"0:7", "0:8"};
+        << 1 << 0 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4"} << QStringList{"0:7", "0:8"}
+        << QSize();
+    // The next level is hidden when the window changes size: its pictures
+    // are still drawn at the new one.
+    QTest::newRow("middle, then a larger window")
+        << 0 << 1 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4", "0:7", "0:8"} << QStringList{}
+        << QSize(1600, 1160);
+    QTest::newRow("level change back, then a smaller window")
+        << 1 << 0 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4"} << QStringList{"0:7", "0:8"}
+        << QSize(800, 580);
 }
 
 void TestPassageScreen::neighboursArePreparedAhead()
@@ -221,9 +240,12 @@ void TestPassageScreen::neighboursArePreparedAhead()
     QFETCH(int, exercise);
     QFETCH(QStringList, prepared);
     QFETCH(QStringList, notPrepared);
+    QFETCH(QSize, resizedTo);
     m_screen->levelctr = qint16(level);
     m_screen->exerctr = qint16(exercise);
     m_screen->LoadScreen();
+    if (resizedTo.isValid())
+        m_screen->resize(resizedTo);
     // The tick handler, slice by slice, as idle time would run it.
     for (int slice = 0; slice < 20; ++slice)
         m_screen->prepareSomeFragments();
@@ -304,6 +326,53 @@ void TestPassageScreen::fragmentsAreAsWideAsTheirTextAtEverySize()
                 }
             }
         }
+    }
+}
+
+void TestPassageScreen::levelShownAfterResizesIsLaidOutAtTheSizeOnDisplay_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("exercise");
+    QTest::newRow("the next level, after a larger window") << QList<QSize>{{1600, 1160}} << 1 << 0;
+    QTest::newRow("the same level, after a smaller window") << QList<QSize>{{800, 580}} << 0 << 1;
+    QTest::newRow("the next level, after larger and back")
+        << QList<QSize>{{1600, 1160}, {1188, 860}} << 1 << 0;
+    QTest::newRow("the next level, after a drag a pixel at a time")
+        << QList<QSize>{{1189, 861}, {1190, 862}, {1191, 863}} << 1 << 0;
+}
+
+void TestPassageScreen::levelShownAfterResizesIsLaidOutAtTheSizeOnDisplay()
+{
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(int, level);
+    QFETCH(int, exercise);
+    // Level 0 is on display while the window changes size.
+    for (const QSize &size : std::as_const(sizes))
+        m_screen->resize(size);
+    m_screen->levelctr = qint16(level);
+    m_screen->exerctr = qint16(exercise);
+    m_screen->LoadScreen();
+    // The same position on a screen that only ever had the last size.
+    std::unique_ptr<ProbeScreen> fresh = makeScreen();
+    fresh->resize(sizes.constLast());
+    fresh->load();
+    fresh->levelctr = qint16(level);
+    fresh->exerctr = qint16(exercise);
+    fresh->LoadScreen();
+    fresh->show();
+    const PassageExercise *row = m_screen->presented();
+    QVERIFY(row);
+    for (qint16 index = row->first; index <= row->last; ++index) {
+        // Found by name, as a user meets them: asking the screen for a
+        // fragment would lay its level out.
+        const QString name = QStringLiteral("lblLevel%1(%2)").arg(level).arg(index);
+        const QLabel *shown = m_screen->findChild<QLabel *>(name);
+        const QLabel *expected = fresh->findChild<QLabel *>(name);
+        QVERIFY2(shown && expected, qPrintable(name));
+        QVERIFY2(shown->isVisible(), qPrintable(name));
+        QCOMPARE(shown->geometry(), expected->geometry());
+        QCOMPARE(shown->font(), expected->font());
     }
 }
 

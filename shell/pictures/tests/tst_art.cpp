@@ -3,6 +3,7 @@
 // changes from frame to frame. Set TOVIK_ART_DIR to a folder to get every
 // rendered picture there as PNG for a look by eye.
 #include "pictures/art.h"
+#include "testing/pixels.h"
 
 #include <QDir>
 #include <QImage>
@@ -146,6 +147,9 @@ private Q_SLOTS:
     void tryAgainStandsOutFromTheBlue();
     void gapwiseSampleLeavesAGapForTheMissingLetter();
     void pathloSampleJoinsFourLettersToFourDigits();
+    void picturesAreDrawnFirstAndKeptAfterTheFrame_data();
+    void picturesAreDrawnFirstAndKeptAfterTheFrame();
+    void waitingPicturesAreKeptByThemselves();
     void customCursorIsAPointerWithItsHotSpotAtTheTip();
     void windowIconHasSmallAndLargeSizes();
 };
@@ -514,4 +518,54 @@ void TestArt::windowIconHasSmallAndLargeSizes()
 }
 
 QTEST_MAIN(TestArt)
+void TestArt::picturesAreDrawnFirstAndKeptAfterTheFrame_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRectF>("box");
+    // Sizes no other test draws at, so that nothing is kept for them yet.
+    QTest::newRow("boy, whole") << Picture::Boy << 7 << QSize(401, 433) << QRectF(0, 0, 401, 433);
+    QTest::newRow("boy, behind the curtain") << Picture::Boy << 3 << QSize(299, 323) << QRectF(0, 0, 299, 323);
+    QTest::newRow("eye, at a fraction of a pixel") << Picture::EyeCentre << 0 << QSize(203, 157)
+                                                     << QRectF(0.25, 0.5, 201.5, 155.75);
+    QTest::newRow("try again") << Picture::TryAgain << 0 << QSize(257, 131) << QRectF(0, 0, 257, 131);
+}
+
+void TestArt::picturesAreDrawnFirstAndKeptAfterTheFrame()
+{
+    QFETCH(Picture, picture);
+    QFETCH(int, frame);
+    QFETCH(QSize, size);
+    QFETCH(QRectF, box);
+    Tovik::Art::keepWaitingPictures();
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 0);
+    // Not kept: drawn straight onto the device, and kept afterwards.
+    const QImage drawn = render(picture, size, box, frame);
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 1);
+    // Asked for again before it is kept, it waits once.
+    const QImage again = render(picture, size, box, frame);
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 1);
+    QCOMPARE(again, drawn);
+    Tovik::Art::keepWaitingPictures();
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 0);
+    // Copied from what was kept: the same picture, give or take the rounding
+    // of blending it once more.
+    const QImage copied = render(picture, size, box, frame);
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 0);
+    QCOMPARE(count(copied, [](QRgb c) { return c == untouched; }), count(drawn, [](QRgb c) { return c == untouched; }));
+    QVERIFY2(Testing::largestDifference(copied, drawn) <= 2,
+             qPrintable(QString::number(Testing::largestDifference(copied, drawn))));
+}
+
+void TestArt::waitingPicturesAreKeptByThemselves()
+{
+    // A frame at 60 Hz: the frame that needed the picture is out by then.
+    QCOMPARE(Tovik::Art::keepDelayMs, 16);
+    Tovik::Art::keepWaitingPictures();
+    render(Picture::EyeLeft, QSize(211, 163));
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Tovik::Art::picturesWaitingToBeKept(), 0, 2000);
+}
+
 #include "tst_art.moc"
