@@ -7,8 +7,8 @@
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench [Qt Test options, e.g. -iterations 200]
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench judgeClick:mirrix   (one program)
 #include "mirrixscreen.h"
-#include "surface/fragmentcache.h"
 #include "spotrelscreen.h"
+#include "surface/fragmentcache.h"
 
 #include "framewait.h"
 
@@ -229,7 +229,8 @@ void PassageBench::relayoutAfterResize_data()
     // same shared memory while the frame is more than half of it.
     const QSize nearly(3600, 2025);
     QTest::newRow("relayout and repaint at 3840x2160") << true << nearly << false << int(Figure::Screen);
-    QTest::newRow("bare window: resize and repaint at 3840x2160") << true << nearly << false << int(Figure::Bare);
+    QTest::newRow("bare window: resize and repaint at 3840x2160")
+        << true << nearly << false << int(Figure::Bare);
     QTest::newRow("relayout and repaint at 3840x2160 beyond the bare window's")
         << true << nearly << false << int(Figure::Difference);
     // As when the screen's resolution changes or the window moves to another
@@ -352,11 +353,13 @@ void PassageBench::relayoutAfterResize()
             std::sort(values.begin(), values.end());
             return values.at(values.size() / 2);
         };
-        qInfo("medians: the screen %.2f ms (this thread's CPU %.2f ms), the bare window %.2f ms (CPU %.2f ms), "
-              "the difference %.2f ms",
-              median(ours), median(ourCpu), median(bares), median(bareCpu), median(differences));
-        const QList<double> &reported =
-            Figure(figure) == Figure::Screen ? ours : Figure(figure) == Figure::Bare ? bares : differences;
+        qInfo(
+            "medians: the screen %.2f ms (this thread's CPU %.2f ms), the bare window %.2f ms (CPU %.2f ms), "
+            "the difference %.2f ms",
+            median(ours), median(ourCpu), median(bares), median(bareCpu), median(differences));
+        const QList<double> &reported = Figure(figure) == Figure::Screen ? ours
+                                        : Figure(figure) == Figure::Bare ? bares
+                                                                         : differences;
         QTest::setBenchmarkResult(median(reported), QTest::WalltimeMilliseconds);
         bare.hide();
         m_screen->show();

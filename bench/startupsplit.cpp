@@ -37,7 +37,6 @@
 #include <cstring>
 #include <ctime>
 
-
 using namespace Tovik;
 
 namespace {

@@ -276,7 +276,8 @@ QList<QLabel *> PassageScreen::labelsToPrepare(qint16 level, qint16 exercise)
     if (level < 0 || level >= m_levels.size())
         return labels;
     const QList<QLabel *> &fragments = m_levels.at(level).fragments;
-    for (qint16 index = qMax<qint16>(0, row->first); index <= row->last && index < fragments.size(); ++index) {
+    for (qint16 index = qMax<qint16>(0, row->first); index <= row->last && index < fragments.size();
+         ++index) {
         // Laid out when its turn to be prepared comes.
         if (QLabel *label = fragments.at(index)) {
             // Hidden, and black as the exercise will present it, even where
@@ -384,61 +385,59 @@ void PassageScreen::layoutLevel(qint16 level) const
     laidOut = {scale(), origin()};
     const qreal s = scale();
     const QPointF o = origin();
-    {
-        const PassageLevel &design = m_content.levels[size_t(level)];
-        const QFont font = fragmentFont(design);
-        const QFontMetricsF metrics(font);
-        const QString fontKey = font.key();
-        // A window dragged through many sizes measures at many fonts; the
-        // oldest measurements are of no use then.
-        if (!m_advances.contains(fontKey) && m_advances.size() >= maxMeasuredFonts)
-            m_advances.clear();
-        QHash<QString, qreal> &advances = m_advances[fontKey];
-        const QList<QLabel *> &labels = m_levels.at(level).fragments;
-        for (const Passage &passage : std::as_const(m_passages)) {
-            if (passage.level != level)
-                continue;
-            // Line by line: widths, then the widest line centred on the page.
-            QList<QList<qreal>> lefts;
-            QList<QList<qreal>> widths;
-            qreal widest = 0;
-            qsizetype i = 0;
-            for (qint16 line = 0; line < passage.lineTops.size(); ++line) {
-                QList<qreal> lineWidths;
-                QList<bool> startsWord;
-                for (; i < passage.fragments.size() && passage.fragments.at(i).line == line; ++i) {
-                    const Fragment &f = passage.fragments.at(i);
-                    auto known = advances.constFind(f.caption);
-                    if (known == advances.constEnd())
-                        known = advances.insert(f.caption, metrics.horizontalAdvance(f.caption));
-                    lineWidths.append(*known);
-                    startsWord.append(i == 0 || passage.fragments.at(i - 1).word != f.word);
-                }
-                const QList<qreal> x =
-                    layoutLine(lineWidths, startsWord, 0, design.wordGap * s, design.pieceGap * s);
-                if (!x.isEmpty())
-                    widest = qMax(widest, x.constLast() + lineWidths.constLast());
-                lefts.append(x);
-                widths.append(lineWidths);
+    const PassageLevel &design = m_content.levels[size_t(level)];
+    const QFont font = fragmentFont(design);
+    const QFontMetricsF metrics(font);
+    const QString fontKey = font.key();
+    // A window dragged through many sizes measures at many fonts; the
+    // oldest measurements are of no use then.
+    if (!m_advances.contains(fontKey) && m_advances.size() >= maxMeasuredFonts)
+        m_advances.clear();
+    QHash<QString, qreal> &advances = m_advances[fontKey];
+    const QList<QLabel *> &labels = m_levels.at(level).fragments;
+    for (const Passage &passage : std::as_const(m_passages)) {
+        if (passage.level != level)
+            continue;
+        // Line by line: widths, then the widest line centred on the page.
+        QList<QList<qreal>> lefts;
+        QList<QList<qreal>> widths;
+        qreal widest = 0;
+        qsizetype i = 0;
+        for (qint16 line = 0; line < passage.lineTops.size(); ++line) {
+            QList<qreal> lineWidths;
+            QList<bool> startsWord;
+            for (; i < passage.fragments.size() && passage.fragments.at(i).line == line; ++i) {
+                const Fragment &f = passage.fragments.at(i);
+                auto known = advances.constFind(f.caption);
+                if (known == advances.constEnd())
+                    known = advances.insert(f.caption, metrics.horizontalAdvance(f.caption));
+                lineWidths.append(*known);
+                startsWord.append(i == 0 || passage.fragments.at(i - 1).word != f.word);
             }
-            const qreal left = o.x() + (design.page.left() + design.page.width() / 2.0) * s - widest / 2.0;
-            i = 0;
-            for (qint16 line = 0; line < lefts.size(); ++line) {
-                const qreal top = o.y() + passage.lineTops.at(line) * s;
-                const qreal bottom = top + design.fragmentHeight * s;
-                for (qsizetype k = 0; k < lefts.at(line).size(); ++k, ++i) {
-                    const Fragment &f = passage.fragments.at(i);
-                    QLabel *label = f.index >= 0 && f.index < labels.size() ? labels.at(f.index) : nullptr;
-                    if (!label)
-                        continue;
-                    if (label->font() != font)
-                        label->setFont(font);
-                    // Edges are rounded, not sizes, so that touching pieces stay touching.
-                    const qreal x0 = left + lefts.at(line).at(k);
-                    const qreal x1 = x0 + widths.at(line).at(k);
-                    label->setGeometry(
-                        QRect(QPoint(qRound(x0), qRound(top)), QPoint(qRound(x1) - 1, qRound(bottom) - 1)));
-                }
+            const QList<qreal> x =
+                layoutLine(lineWidths, startsWord, 0, design.wordGap * s, design.pieceGap * s);
+            if (!x.isEmpty())
+                widest = qMax(widest, x.constLast() + lineWidths.constLast());
+            lefts.append(x);
+            widths.append(lineWidths);
+        }
+        const qreal left = o.x() + (design.page.left() + design.page.width() / 2.0) * s - widest / 2.0;
+        i = 0;
+        for (qint16 line = 0; line < lefts.size(); ++line) {
+            const qreal top = o.y() + passage.lineTops.at(line) * s;
+            const qreal bottom = top + design.fragmentHeight * s;
+            for (qsizetype k = 0; k < lefts.at(line).size(); ++k, ++i) {
+                const Fragment &f = passage.fragments.at(i);
+                QLabel *label = f.index >= 0 && f.index < labels.size() ? labels.at(f.index) : nullptr;
+                if (!label)
+                    continue;
+                if (label->font() != font)
+                    label->setFont(font);
+                // Edges are rounded, not sizes, so that touching pieces stay touching.
+                const qreal x0 = left + lefts.at(line).at(k);
+                const qreal x1 = x0 + widths.at(line).at(k);
+                label->setGeometry(
+                    QRect(QPoint(qRound(x0), qRound(top)), QPoint(qRound(x1) - 1, qRound(bottom) - 1)));
             }
         }
     }

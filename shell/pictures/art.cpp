@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMutex>
@@ -17,7 +18,6 @@
 #include <QPixmap>
 #include <QRadialGradient>
 #include <QScreen>
-#include <QHash>
 #include <QThread>
 #include <QTimer>
 
@@ -337,7 +337,7 @@ bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int fram
         if (waiting.isEmpty())
             QTimer::singleShot(keepDelayMs, QCoreApplication::instance(), &keepWaitingPictures);
         if (!waiting.contains(key))
-            waiting.insert(key, [render] { render(); });
+            waiting.insert(key, render);
         return false;
     }
     if (image.isNull())
