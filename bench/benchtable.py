@@ -72,14 +72,15 @@ def read_results(folder, rows):
             value, bare = float(value), float(bare)
             if "memory" in figure:
                 extra = value - bare
-                informative = "info" in figure
+                informative = "info" in figure or program == "bare+text"
                 rows.append((program, f"{figure} @{screen}", f"{value:.1f}", f"{bare:.1f}",
                              f"{extra:+.1f} MiB", "(info)" if informative else "<= +10 MiB",
                              "-" if informative else verdict(extra <= 10)))
                 continue
             ratio = value / bare if bare > 0 else None
             goal = 1.15 if "start-up" in figure else 1.3
-            informative = "CPU" in figure or "title" in figure
+            # The window with one word is a second yardstick, not a program.
+            informative = "CPU" in figure or "title" in figure or program == "bare+text"
             rows.append((program, f"{figure} @{screen}", f"{value:.1f}", f"{bare:.1f}",
                          f"{ratio:.2f}x" if ratio else "-",
                          "(info)" if informative else f"<= {goal}x",
@@ -191,7 +192,7 @@ def main():
     rows = []
     read_results(folder, rows)
     read_csv(folder, rows)
-    order = {name: n for n, name in enumerate(["bare"] + PROGRAMS)}
+    order = {name: n for n, name in enumerate(["bare", "bare+text"] + PROGRAMS)}
     rows.sort(key=lambda row: order.get(row[0], len(order)))
     header = ("program", "figure", "value", "bare", "x bare", "goal", "verdict")
     widths = [max(len(str(row[i])) for row in [header] + rows) for i in range(len(header))]
