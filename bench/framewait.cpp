@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -32,6 +34,16 @@ double threadCpuMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+long threadPageFaults()
+{
+#ifdef RUSAGE_THREAD
+    rusage usage{};
+    if (getrusage(RUSAGE_THREAD, &usage) == 0)
+        return usage.ru_minflt;
+#endif
+    return 0;
 }
 
 void paintAndWaitForServer()

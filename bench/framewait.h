@@ -24,6 +24,10 @@ void waitForServer();
 
 // The CPU time the calling thread has used so far, in milliseconds.
 double threadCpuMs();
+// The page faults the calling thread has taken so far that needed no disk:
+// memory touched for the first time. On some virtual machines each costs
+// ten microseconds or more.
+long threadPageFaults();
 
 // The median time in milliseconds of `rounds` runs of `step` (which
 // repaints), each after `before`, which is not timed; both are given the

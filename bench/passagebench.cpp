@@ -298,6 +298,8 @@ void PassageBench::relayoutAfterResize()
         QList<double> bares;
         QList<double> ourCpu;
         QList<double> bareCpu;
+        QList<double> ourFaults;
+        QList<double> bareFaults;
         QList<double> differences;
         int unpainted = 0;
         // Qt Test runs a row twice, and each program has the row: every run
@@ -307,7 +309,8 @@ void PassageBench::relayoutAfterResize()
         // Round 0 is a warm-up: both sizes seen, their pictures drawn.
         for (int round = 0; round <= rounds; ++round) {
             const int shrink = newSizes ? 4 * round + ownStep : 0;
-            const auto timedResize = [&](QWidget *window, QWidget *other, QList<double> &cpu) {
+            const auto timedResize = [&](QWidget *window, QWidget *other, QList<double> &cpu,
+                                         QList<double> &faults) {
                 other->hide();
                 window->show();
                 if (!QTest::qWaitForWindowExposed(window))
@@ -316,6 +319,7 @@ void PassageBench::relayoutAfterResize()
                 PaintCounter counter;
                 window->installEventFilter(&counter);
                 QElapsedTimer clock;
+                const long faultsBefore = TovikBench::threadPageFaults();
                 const double cpuBefore = TovikBench::threadCpuMs();
                 clock.start();
                 const QSize target(3840 - shrink, 2160 - shrink);
@@ -323,10 +327,12 @@ void PassageBench::relayoutAfterResize()
                 TovikBench::paintAndWaitForServer();
                 const double ms = clock.nsecsElapsed() / 1e6;
                 const double cpuMs = TovikBench::threadCpuMs() - cpuBefore;
+                const long faulted = TovikBench::threadPageFaults() - faultsBefore;
                 window->removeEventFilter(&counter);
                 settleAt(window, target);
                 if (round > 0) {
                     cpu.append(cpuMs);
+                    faults.append(double(faulted));
                     unpainted += counter.paints == 0 ? 1 : 0;
                 }
                 return ms;
@@ -335,11 +341,11 @@ void PassageBench::relayoutAfterResize()
             double mine = 0;
             double theirs = 0;
             if (round % 2 == 0) {
-                mine = timedResize(m_screen, &bare, ourCpu);
-                theirs = timedResize(&bare, m_screen, bareCpu);
+                mine = timedResize(m_screen, &bare, ourCpu, ourFaults);
+                theirs = timedResize(&bare, m_screen, bareCpu, bareFaults);
             } else {
-                theirs = timedResize(&bare, m_screen, bareCpu);
-                mine = timedResize(m_screen, &bare, ourCpu);
+                theirs = timedResize(&bare, m_screen, bareCpu, bareFaults);
+                mine = timedResize(m_screen, &bare, ourCpu, ourFaults);
             }
             if (round == 0)
                 continue;
@@ -353,10 +359,10 @@ void PassageBench::relayoutAfterResize()
             std::sort(values.begin(), values.end());
             return values.at(values.size() / 2);
         };
-        qInfo(
-            "medians: the screen %.2f ms (this thread's CPU %.2f ms), the bare window %.2f ms (CPU %.2f ms), "
-            "the difference %.2f ms",
-            median(ours), median(ourCpu), median(bares), median(bareCpu), median(differences));
+        qInfo("medians: the screen %.2f ms (this thread's CPU %.2f ms, %.0f page faults), "
+              "the bare window %.2f ms (CPU %.2f ms, %.0f page faults), the difference %.2f ms",
+              median(ours), median(ourCpu), median(ourFaults), median(bares), median(bareCpu),
+              median(bareFaults), median(differences));
         const QList<double> &reported = Figure(figure) == Figure::Screen ? ours
                                         : Figure(figure) == Figure::Bare ? bares
                                                                          : differences;
