@@ -291,17 +291,57 @@ QCache<QString, QImage> &rasterCache()
     return cache;
 }
 
-bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int frame)
+// The sizes each picture and frame is kept at (device pixels of the box),
+// so that a stand-in can be found: guarded by cacheMutex.
+QHash<QPair<int, int>, QList<QPair<QString, QSizeF>>> &keptSizes()
+{
+    static QHash<QPair<int, int>, QList<QPair<QString, QSizeF>>> sizes;
+    return sizes;
+}
+
+// The picture kept at the size closest to `size` within a tenth either way
+// in each direction, and the box it fills in the image, or a null image.
+QPair<QImage, QRectF> keptNear(Picture picture, int frame, const QSizeF &size)
+{
+    constexpr qreal closest = 0.9;
+    const QMutexLocker lock(&cacheMutex);
+    QList<QPair<QString, QSizeF>> &sizes = keptSizes()[{int(picture), frame}];
+    QPair<QImage, QRectF> best;
+    qreal bestRatio = 0;
+    for (auto it = sizes.begin(); it != sizes.end();) {
+        const QImage *kept = rasterCache().object(it->first);
+        if (!kept) {
+            it = sizes.erase(it);
+            continue;
+        }
+        const QSizeF &keptSize = it->second;
+        const qreal across =
+            std::min(size.width(), keptSize.width()) / std::max(size.width(), keptSize.width());
+        const qreal down =
+            std::min(size.height(), keptSize.height()) / std::max(size.height(), keptSize.height());
+        const qreal ratio = std::min(across, down);
+        if (ratio >= closest && ratio > bestRatio) {
+            bestRatio = ratio;
+            best = {*kept, QRectF(QPointF(), keptSize)};
+        }
+        ++it;
+    }
+    return best;
+}
+
+enum class Drawn { Copied, NotKept, StandIn };
+
+Drawn paintCached(QPainter &painter, const QRectF &box, Picture picture, int frame, Drawing drawing)
 {
     const QTransform toDevice = painter.deviceTransform();
     if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster ||
         toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
-        return false;
+        return Drawn::NotKept;
     const QRectF target = toDevice.mapRect(box);
     const QRect pixels = target.toAlignedRect();
     const qint64 kib = qint64(pixels.width()) * pixels.height() * 4 / 1024;
     if (kib < 1 || kib > largestCachedKiB)
-        return false;
+        return Drawn::NotKept;
     // The sub-pixel offset is part of the key so that a blit matches direct drawing.
     const QRectF local = target.translated(-pixels.topLeft());
     const QString key = QStringLiteral("%1/%2/%3,%4,%5,%6")
@@ -325,20 +365,36 @@ bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int fram
         p.end();
         const QMutexLocker lock(&cacheMutex);
         rasterCache().insert(key, new QImage(made), kib);
+        QList<QPair<QString, QSizeF>> &sizes = keptSizes()[{int(picture), frame}];
+        sizes.removeIf([&key](const QPair<QString, QSizeF> &kept) { return kept.first == key; });
+        sizes.append({key, local.size()});
         return made;
     };
     if (image.isNull() && onUserInterfaceThread()) {
-        // Drawn straight onto the screen this time, and kept once the frame
-        // is out: a new image must be filled before it is drawn on, and then
-        // copied. At a size the program has not shown before (another screen
-        // or resolution) that doubled the cost of a large picture in the
-        // frame that needed it.
+        // Kept once the frame is out: a new image must be filled before it
+        // is drawn on, and then copied. At a size the program has not shown
+        // before (another screen or resolution) that doubled the cost of a
+        // large picture in the frame that needed it.
         QHash<QString, std::function<void()>> &waiting = waitingToBeKept();
         if (waiting.isEmpty())
             QTimer::singleShot(keepDelayMs, QCoreApplication::instance(), &keepWaitingPictures);
         if (!waiting.contains(key))
             waiting.insert(key, render);
-        return false;
+        // Meanwhile the picture at a size close to it, stretched, if the
+        // caller paints again once it is kept; otherwise drawn straight
+        // onto the device.
+        if (drawing == Drawing::Exact)
+            return Drawn::NotKept;
+        const auto [near, area] = keptNear(picture, frame, local.size());
+        if (near.isNull())
+            return Drawn::NotKept;
+        painter.save();
+        painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRect(target, Qt::IntersectClip);
+        painter.drawImage(target, near, area);
+        painter.restore();
+        return Drawn::StandIn;
     }
     if (image.isNull())
         image = render();
@@ -347,7 +403,7 @@ bool paintCached(QPainter &painter, const QRectF &box, Picture picture, int fram
     painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
     painter.drawImage(pixels.topLeft(), image);
     painter.restore();
-    return true;
+    return Drawn::Copied;
 }
 
 } // namespace
@@ -373,15 +429,17 @@ int picturesWaitingToBeKept()
     return onUserInterfaceThread() ? int(waitingToBeKept().size()) : 0;
 }
 
-void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
+bool paint(QPainter &painter, const QRectF &box, Picture picture, int frame, Drawing drawing)
 {
     // Rejects empty and NaN boxes alike.
     if (!(box.width() > 0 && box.height() > 0))
-        return;
+        return true;
     if (picture == Picture::Boy && frame < 1)
-        return;
-    if (!paintCached(painter, box, picture, frame))
+        return true;
+    const Drawn drawn = paintCached(painter, box, picture, frame, drawing);
+    if (drawn == Drawn::NotKept)
         paintVector(painter, box, picture, frame);
+    return drawn != Drawn::StandIn;
 }
 
 void paintIcon(QPainter &painter, qreal size)

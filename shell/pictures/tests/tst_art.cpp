@@ -3,12 +3,14 @@
 // changes from frame to frame. Set TOVIK_ART_DIR to a folder to get every
 // rendered picture there as PNG for a look by eye.
 #include "pictures/art.h"
+#include "pictures/picturebox.h"
 #include "testing/pixels.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -150,6 +152,10 @@ private Q_SLOTS:
     void picturesAreDrawnFirstAndKeptAfterTheFrame_data();
     void picturesAreDrawnFirstAndKeptAfterTheFrame();
     void waitingPicturesAreKeptByThemselves();
+    void standInIsThePictureKeptAtACloseSize_data();
+    void standInIsThePictureKeptAtACloseSize();
+    void pictureBoxResizedShowsAStandInThenThePicture_data();
+    void pictureBoxResizedShowsAStandInThenThePicture();
     void customCursorIsAPointerWithItsHotSpotAtTheTip();
     void windowIconHasSmallAndLargeSizes();
 };
@@ -569,3 +575,129 @@ void TestArt::waitingPicturesAreKeptByThemselves()
 }
 
 #include "tst_art.moc"
+
+namespace {
+
+// The picture painted into the whole of an image of `size` (magenta first),
+// and whether paint() painted the picture itself.
+QPair<QImage, bool> paintAllowingStandIn(Picture picture, const QSizeF &size, Tovik::Art::Drawing drawing)
+{
+    QImage image(size.toSize(), QImage::Format_ARGB32);
+    image.fill(untouched);
+    QPainter painter(&image);
+    const bool exact = Tovik::Art::paint(painter, QRectF(QPointF(), size), picture, 0, drawing);
+    painter.end();
+    return {image, exact};
+}
+
+double meanDifference(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
+void TestArt::standInIsThePictureKeptAtACloseSize_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QSizeF>("kept");
+    QTest::addColumn<QSizeF>("asked");
+    QTest::addColumn<bool>("standIn");
+    QTest::newRow("a twentieth larger")
+        << Picture::ReturnIcon << QSizeF(250, 270) << QSizeF(262.5, 283.5) << true;
+    QTest::newRow("smaller across, larger down")
+        << Picture::ReturnIcon << QSizeF(330, 350) << QSizeF(300, 368) << true;
+    QTest::newRow("a fifth larger: drawn")
+        << Picture::ReturnIcon << QSizeF(430, 460) << QSizeF(516, 552) << false;
+    QTest::newRow("praise, a tenth smaller")
+        << Picture::GoodJob << QSizeF(500, 240) << QSizeF(451, 217) << true;
+}
+
+void TestArt::standInIsThePictureKeptAtACloseSize()
+{
+    using Tovik::Art::Drawing;
+    QFETCH(Picture, picture);
+    QFETCH(QSizeF, kept);
+    QFETCH(QSizeF, asked);
+    QFETCH(bool, standIn);
+    Tovik::Art::keepWaitingPictures();
+    paintAllowingStandIn(picture, kept, Drawing::Exact);
+    Tovik::Art::keepWaitingPictures();
+    // Only a paint that allows it gets a stand-in.
+    const auto [shown, exact] = paintAllowingStandIn(picture, asked, Drawing::StandInAllowed);
+    QCOMPARE(exact, !standIn);
+    // Either way the picture at this size is kept once the frame is out.
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 1);
+    Tovik::Art::keepWaitingPictures();
+    const auto [copied, copiedExact] = paintAllowingStandIn(picture, asked, Drawing::StandInAllowed);
+    QVERIFY(copiedExact);
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 0);
+    // The stand-in covers the whole box and looks like the picture: no
+    // pixel left untouched, and close to it on average.
+    QCOMPARE(count(shown, [](QRgb c) { return c == untouched; }), 0);
+    const double difference = meanDifference(shown, copied);
+    QVERIFY2(difference < (standIn ? 6.0 : 1.0), qPrintable(QString::number(difference)));
+}
+
+void TestArt::pictureBoxResizedShowsAStandInThenThePicture_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<int>("paints"); // of the box, the resize's and any that follow
+    // Close to a size kept: the stand-in, and the picture itself a frame
+    // later. Far from it: the picture itself at once. (No other test keeps
+    // the sample at these sizes.)
+    QTest::newRow("a twentieth larger") << QSize(280, 300) << QSize(294, 315) << 2;
+    QTest::newRow("a third larger") << QSize(360, 390) << QSize(480, 520) << 1;
+}
+
+void TestArt::pictureBoxResizedShowsAStandInThenThePicture()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(int, paints);
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    QWidget window;
+    window.resize(900, 800);
+    auto *box = new Tovik::PictureBox(Picture::PathloSample, 0, QStringLiteral("Sample"), &window);
+    box->setGeometry(QRect(QPoint(31, 17), from));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE_WITH_TIMEOUT(Tovik::Art::picturesWaitingToBeKept(), 0, 2000);
+    QTest::qWait(3 * Tovik::Art::keepDelayMs);
+    box->installEventFilter(&counter);
+    box->resize(to);
+    // The keeping and the repaint after it are timers: let them run.
+    QTRY_COMPARE_WITH_TIMEOUT(Tovik::Art::picturesWaitingToBeKept(), 0, 2000);
+    QTest::qWait(3 * Tovik::Art::keepDelayMs);
+    QCOMPARE(counter.paints, paints);
+    box->removeEventFilter(&counter);
+    // What the box shows in the end is the picture at its size.
+    QImage exact(to, QImage::Format_ARGB32_Premultiplied);
+    exact.fill(Qt::transparent);
+    QPainter painter(&exact);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Tovik::Art::paint(painter, QRectF(QPointF(), QSizeF(to)), Picture::PathloSample);
+    painter.end();
+    const QImage seen = box->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(seen.size(), exact.size());
+    QVERIFY2(Testing::largestDifference(seen, exact) <= 2,
+             qPrintable(QString::number(Testing::largestDifference(seen, exact))));
+}
