@@ -74,9 +74,19 @@ PassageScreen::PassageScreen(const ProgramIdentity &identity, const FrameConfig 
         m_passages.append(text ? buildPassage(row, *text) : Passage{row.level, row.exercise, {}, {}});
     }
     m_levels.resize(qsizetype(m_content.levels.size()));
-    m_laidOut.resize(m_levels.size());
+    m_laidOut.resize(m_passages.size());
     for (qint16 level = 0; level < qint16(m_levels.size()); ++level)
         buildLevel(level);
+    for (qsizetype p = 0; p < m_passages.size(); ++p) {
+        const Passage &passage = m_passages.at(p);
+        if (passage.level < 0 || passage.level >= m_levels.size())
+            continue;
+        const QList<QLabel *> &labels = m_levels.at(passage.level).fragments;
+        for (const Fragment &f : passage.fragments) {
+            if (f.index >= 0 && f.index < labels.size())
+                m_passageOf.insert(labels.at(f.index), p);
+        }
+    }
     // Until the screen has its size this only gives every fragment a box.
     layoutPassages();
 }
@@ -151,8 +161,9 @@ QLabel *PassageScreen::fragment(qint16 level, qint16 index) const
 {
     if (level < 0 || level >= m_levels.size() || index < 0 || index >= m_levels.at(level).fragments.size())
         return nullptr;
-    layoutLevel(level);
-    return m_levels.at(level).fragments.at(index);
+    QLabel *label = m_levels.at(level).fragments.at(index);
+    layoutLabel(label, level);
+    return label;
 }
 
 QWidget *PassageScreen::page(qint16 level, qint16 exercise) const
@@ -311,7 +322,7 @@ void PassageScreen::prepareSomeFragments()
     while (!m_toPrepare.isEmpty() && !slice.hasExpired(sliceMs)) {
         const Pending next = m_toPrepare.takeFirst();
         if (auto *label = qobject_cast<FragmentLabel *>(next.label.data())) {
-            layoutLevel(next.level);
+            layoutLabel(label, next.level);
             label->prepare();
         }
     }
@@ -371,15 +382,45 @@ void PassageScreen::layoutPassages()
 {
     // A resize lays out only what is on display: at 4K the fonts of the
     // hidden levels would be new too, and measuring their texts and setting
-    // their fonts took most of the relayout.
-    layoutLevel(m_presented ? m_presented->level : levelctr);
+    // their fonts took most of the relayout. The other passages of the
+    // level on display (a level holds five) follow when they are needed.
+    if (m_presented) {
+        for (qsizetype p = 0; p < m_passages.size(); ++p) {
+            if (m_passages.at(p).level == m_presented->level &&
+                m_passages.at(p).exercise == m_presented->exercise)
+                layoutPassage(p);
+        }
+        return;
+    }
+    layoutLevel(levelctr);
 }
 
 void PassageScreen::layoutLevel(qint16 level) const
 {
+    for (qsizetype p = 0; p < m_passages.size(); ++p) {
+        if (m_passages.at(p).level == level)
+            layoutPassage(p);
+    }
+}
+
+void PassageScreen::layoutLabel(const QLabel *label, qint16 level) const
+{
+    const auto found = m_passageOf.constFind(label);
+    if (found != m_passageOf.cend())
+        layoutPassage(*found);
+    else
+        layoutLevel(level);
+}
+
+void PassageScreen::layoutPassage(qsizetype index) const
+{
+    if (index < 0 || index >= m_passages.size())
+        return;
+    const Passage &passage = m_passages.at(index);
+    const qint16 level = passage.level;
     if (level < 0 || level >= m_levels.size())
         return;
-    LevelLayout &laidOut = m_laidOut[level];
+    PassageLayout &laidOut = m_laidOut[index];
     if (qFuzzyCompare(laidOut.scale, scale()) && laidOut.origin == origin())
         return;
     laidOut = {scale(), origin()};
@@ -395,50 +436,45 @@ void PassageScreen::layoutLevel(qint16 level) const
         m_advances.clear();
     QHash<QString, qreal> &advances = m_advances[fontKey];
     const QList<QLabel *> &labels = m_levels.at(level).fragments;
-    for (const Passage &passage : std::as_const(m_passages)) {
-        if (passage.level != level)
-            continue;
-        // Line by line: widths, then the widest line centred on the page.
-        QList<QList<qreal>> lefts;
-        QList<QList<qreal>> widths;
-        qreal widest = 0;
-        qsizetype i = 0;
-        for (qint16 line = 0; line < passage.lineTops.size(); ++line) {
-            QList<qreal> lineWidths;
-            QList<bool> startsWord;
-            for (; i < passage.fragments.size() && passage.fragments.at(i).line == line; ++i) {
-                const Fragment &f = passage.fragments.at(i);
-                auto known = advances.constFind(f.caption);
-                if (known == advances.constEnd())
-                    known = advances.insert(f.caption, metrics.horizontalAdvance(f.caption));
-                lineWidths.append(*known);
-                startsWord.append(i == 0 || passage.fragments.at(i - 1).word != f.word);
-            }
-            const QList<qreal> x =
-                layoutLine(lineWidths, startsWord, 0, design.wordGap * s, design.pieceGap * s);
-            if (!x.isEmpty())
-                widest = qMax(widest, x.constLast() + lineWidths.constLast());
-            lefts.append(x);
-            widths.append(lineWidths);
+    // Line by line: widths, then the widest line centred on the page.
+    QList<QList<qreal>> lefts;
+    QList<QList<qreal>> widths;
+    qreal widest = 0;
+    qsizetype i = 0;
+    for (qint16 line = 0; line < passage.lineTops.size(); ++line) {
+        QList<qreal> lineWidths;
+        QList<bool> startsWord;
+        for (; i < passage.fragments.size() && passage.fragments.at(i).line == line; ++i) {
+            const Fragment &f = passage.fragments.at(i);
+            auto known = advances.constFind(f.caption);
+            if (known == advances.constEnd())
+                known = advances.insert(f.caption, metrics.horizontalAdvance(f.caption));
+            lineWidths.append(*known);
+            startsWord.append(i == 0 || passage.fragments.at(i - 1).word != f.word);
         }
-        const qreal left = o.x() + (design.page.left() + design.page.width() / 2.0) * s - widest / 2.0;
-        i = 0;
-        for (qint16 line = 0; line < lefts.size(); ++line) {
-            const qreal top = o.y() + passage.lineTops.at(line) * s;
-            const qreal bottom = top + design.fragmentHeight * s;
-            for (qsizetype k = 0; k < lefts.at(line).size(); ++k, ++i) {
-                const Fragment &f = passage.fragments.at(i);
-                QLabel *label = f.index >= 0 && f.index < labels.size() ? labels.at(f.index) : nullptr;
-                if (!label)
-                    continue;
-                if (label->font() != font)
-                    label->setFont(font);
-                // Edges are rounded, not sizes, so that touching pieces stay touching.
-                const qreal x0 = left + lefts.at(line).at(k);
-                const qreal x1 = x0 + widths.at(line).at(k);
-                label->setGeometry(
-                    QRect(QPoint(qRound(x0), qRound(top)), QPoint(qRound(x1) - 1, qRound(bottom) - 1)));
-            }
+        const QList<qreal> x = layoutLine(lineWidths, startsWord, 0, design.wordGap * s, design.pieceGap * s);
+        if (!x.isEmpty())
+            widest = qMax(widest, x.constLast() + lineWidths.constLast());
+        lefts.append(x);
+        widths.append(lineWidths);
+    }
+    const qreal left = o.x() + (design.page.left() + design.page.width() / 2.0) * s - widest / 2.0;
+    i = 0;
+    for (qint16 line = 0; line < lefts.size(); ++line) {
+        const qreal top = o.y() + passage.lineTops.at(line) * s;
+        const qreal bottom = top + design.fragmentHeight * s;
+        for (qsizetype k = 0; k < lefts.at(line).size(); ++k, ++i) {
+            const Fragment &f = passage.fragments.at(i);
+            QLabel *label = f.index >= 0 && f.index < labels.size() ? labels.at(f.index) : nullptr;
+            if (!label)
+                continue;
+            if (label->font() != font)
+                label->setFont(font);
+            // Edges are rounded, not sizes, so that touching pieces stay touching.
+            const qreal x0 = left + lefts.at(line).at(k);
+            const qreal x1 = x0 + widths.at(line).at(k);
+            label->setGeometry(
+                QRect(QPoint(qRound(x0), qRound(top)), QPoint(qRound(x1) - 1, qRound(bottom) - 1)));
         }
     }
 }

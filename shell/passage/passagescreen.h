@@ -117,12 +117,17 @@ private:
     // Queues the labels of the exercises next to the one on display, then
     // those on display (which draw their text themselves meanwhile).
     void prepareNeighbours();
-    // Lays out the level on display; the others follow when they are
+    // Lays out the passage on display; the others follow when they are
     // presented, prepared or asked for.
     void layoutPassages();
     // Lays out one level's fragments at the present scale and origin, unless
-    // they are already.
+    // they are already: every passage of it.
     void layoutLevel(qint16 level) const;
+    // The same for one passage (an index into m_passages).
+    void layoutPassage(qsizetype passage) const;
+    // The passage a label is a fragment of, laid out (or its whole level if
+    // it is none of theirs).
+    void layoutLabel(const QLabel *label, qint16 level) const;
     QFont fragmentFont(const PassageLevel &level) const;
 
     Content m_content;
@@ -139,13 +144,15 @@ private:
     };
     QList<Pending> m_toPrepare;
     bool m_positionShown = false;
-    // The scale and origin each level was laid out at.
-    struct LevelLayout
+    // The scale and origin each passage was laid out at, as m_passages.
+    struct PassageLayout
     {
         qreal scale = 0;
         QPointF origin;
     };
-    mutable QList<LevelLayout> m_laidOut;
+    mutable QList<PassageLayout> m_laidOut;
+    // The passage each fragment label belongs to.
+    QHash<const QLabel *, qsizetype> m_passageOf;
     // The advance of each fragment text, by font key. A passage repeats its
     // pieces, and a window going back to a size it had measures nothing.
     mutable QHash<QString, QHash<QString, qreal>> m_advances;
