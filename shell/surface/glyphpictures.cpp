@@ -59,13 +59,37 @@ bool GlyphPictures::takesPictures(const QPainter &painter, const QGlyphRun &run)
     return scale && run.rawFont().pixelSize() * *scale > largestQtPicture;
 }
 
+QPainterPath GlyphPictures::outline(const QRawFont &font, quint32 glyph)
+{
+    const qreal size = font.pixelSize();
+    if (!(size > 0))
+        return font.pathForGlyph(glyph);
+    // Two files may share a name but not their header, which holds the
+    // face's checksum and dates; weight and style tell a face emboldened or
+    // slanted by FreeType from the face itself.
+    QByteArray face = font.familyName().toUtf8();
+    face += '|' + font.styleName().toUtf8() + '|' + QByteArray::number(font.weight()) + '|' +
+            QByteArray::number(int(font.style())) + '|' + font.fontTable("head");
+    const QPair<QByteArray, quint32> key(face, glyph);
+    auto found = m_outlines.constFind(key);
+    if (found == m_outlines.cend()) {
+        // A few faces of a hundred glyphs or so are all the programs use.
+        if (m_outlines.size() >= 4096)
+            m_outlines.clear();
+        ++m_outlinesLoaded;
+        found =
+            m_outlines.insert(key, QTransform::fromScale(1 / size, 1 / size).map(font.pathForGlyph(glyph)));
+    }
+    return QTransform::fromScale(size, size).map(*found);
+}
+
 const GlyphPictures::Picture *GlyphPictures::picture(const Key &key, qreal scale)
 {
     if (const Picture *kept = m_pictures.object(key))
         return kept;
     auto made = std::make_unique<Picture>();
     const QPointF within = QPointF(key.offset) / stepsPerPixel;
-    QPainterPath outline = key.font.pathForGlyph(key.glyph);
+    QPainterPath outline = this->outline(key.font, key.glyph);
     const QRectF bounds = QTransform::fromScale(scale, scale).mapRect(outline.boundingRect());
     const QRect box = bounds.translated(within).toAlignedRect().adjusted(-1, -1, 1, 1);
     if (!bounds.isEmpty()) {

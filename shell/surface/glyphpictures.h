@@ -3,7 +3,9 @@
 
 #include <QCache>
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QPainterPath>
 #include <QRawFont>
 
 #include <memory>
@@ -20,8 +22,8 @@ namespace Tovik {
 // ones from their outlines on every paint; at 3840x2160 nearly all of our
 // text is larger than that, and a box of text takes 10 ms or more to repaint.
 // This cache fills each large glyph's outline once per size, colour and
-// quarter-pixel position, exactly as the outline path would, and copies the
-// picture afterwards. Smaller glyphs, decorated runs and transformations other
+// quarter-pixel position, as the outline path would, and copies the picture
+// afterwards; the outline itself is read from the face once for all sizes. Smaller glyphs, decorated runs and transformations other
 // than moving and uniform scaling go to Qt as before.
 class GlyphPictures
 {
@@ -48,6 +50,10 @@ public:
     // Glyphs drawn from pictures so far, each time one was.
     qint64 glyphsCopied() const { return m_copied; }
     qint64 bytesKept() const { return qint64(m_pictures.totalCost()) * 1024; }
+    // Outlines taken from a font so far. Qt reads a glyph's outline from the
+    // face unscaled and scales it, so one outline serves every size: the
+    // same to within FreeType's rounding (1/60 of a pixel at 150 pixels).
+    qint64 outlinesLoaded() const { return m_outlinesLoaded; }
 
 private:
     struct Key
@@ -68,7 +74,13 @@ private:
     };
 
     const Picture *picture(const Key &key, qreal scale);
+    // The glyph's outline at the font's size.
+    QPainterPath outline(const QRawFont &font, quint32 glyph);
 
+    // Outlines at a size of one pixel, by face (its names, weight, style
+    // and header table) and glyph.
+    QHash<QPair<QByteArray, quint32>, QPainterPath> m_outlines;
+    qint64 m_outlinesLoaded = 0;
     QCache<Key, Picture> m_pictures;   // cost in KiB
     std::unique_ptr<Picture> m_oversized;
     qint64 m_drawn = 0;

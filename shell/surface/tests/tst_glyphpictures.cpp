@@ -70,6 +70,8 @@ private Q_SLOTS:
     void looksAsQtDrawsIt_data();
     void looksAsQtDrawsIt();
     void eachPictureIsDrawnOnce();
+    void oneOutlineServesEverySize_data();
+    void oneOutlineServesEverySize();
     void keepsWithinItsBound();
 };
 
@@ -136,6 +138,41 @@ void TestGlyphPictures::eachPictureIsDrawnOnce()
     QCOMPARE(pictures.picturesDrawn(), 2 * first);
     drawAll({0.5, 120}, Qt::white);
     QCOMPARE(pictures.picturesDrawn(), 3 * first);
+}
+
+void TestGlyphPictures::oneOutlineServesEverySize_data()
+{
+    QTest::addColumn<qreal>("first");
+    QTest::addColumn<qreal>("then");
+    // A window made a little smaller, or moved to a screen twice as large.
+    QTest::newRow("a little smaller") << 130.0 << 127.6;
+    QTest::newRow("twice as large") << 75.0 << 150.0;
+}
+
+void TestGlyphPictures::oneOutlineServesEverySize()
+{
+    QFETCH(qreal, first);
+    QFETCH(qreal, then);
+    const QString text = QStringLiteral("Wag jolly fox, 7?");
+    GlyphPictures pictures;
+    const auto fromPictures = [&](QPainter &p, QPointF o, const QGlyphRun &run) {
+        pictures.draw(p, o, run, Qt::black);
+    };
+    painted(text, first, 1.0, {3, first}, fromPictures);
+    const qint64 outlines = pictures.outlinesLoaded();
+    const qint64 drawn = pictures.picturesDrawn();
+    QVERIFY(outlines >= 12 && outlines <= drawn);
+    // At the new size every picture is new, and no outline.
+    const QImage mine = painted(text, then, 1.0, {3.4, then}, fromPictures);
+    QVERIFY(pictures.picturesDrawn() >= drawn + outlines);
+    QCOMPARE(pictures.outlinesLoaded(), outlines);
+    const QImage reference = painted(text, then, 1.0, {3.4, then}, [&](QPainter &p, QPointF o, const QGlyphRun &run) {
+        p.setPen(Qt::black);
+        p.drawGlyphRun(o, run);
+    });
+    const Difference d = compare(mine, reference);
+    QVERIFY2(d.inked > 1000, qPrintable(QString::number(d.inked)));
+    QVERIFY2(d.largest <= 64, qPrintable(QString::number(d.largest)));
 }
 
 void TestGlyphPictures::keepsWithinItsBound()
