@@ -152,39 +152,46 @@ def print_split(folder):
                 runs[run] = max(runs.get(run, 0), int(match.group(1)))
         if runs and mhz:
             linker[name] = median([cycles / (mhz * 1e3) for cycles in runs.values()])
-    steps = {}
-    order = []
-    for name in PROGRAMS:
-        path = folder / f"split-{name}.txt"
-        if not path.exists():
+    for size in ("1920x1080", "3840x2160"):
+        steps = {}
+        order = []
+        # The programs' steps give the order; the bare window has three of them.
+        for name in PROGRAMS + ["bare"]:
+            path = folder / f"split-{name}-{size}.txt"
+            if not path.exists():
+                continue
+            for line in path.read_text().splitlines():
+                parts = line.split("\t")
+                if len(parts) == 5 and parts[0] == "split":
+                    if parts[1] not in order:
+                        order.append(parts[1])
+                    steps.setdefault(parts[1], {}).setdefault(name, []).append(
+                        (float(parts[2]), float(parts[3]), float(parts[4])))
+        with_linker = size == "3840x2160" and linker
+        if not with_linker and not steps:
             continue
-        for line in path.read_text().splitlines():
-            parts = line.split("\t")
-            if len(parts) == 5 and parts[0] == "split":
-                if parts[1] not in order:
-                    order.append(parts[1])
-                steps.setdefault(parts[1], {}).setdefault(name, []).append(
-                    (float(parts[2]), float(parts[3]), float(parts[4])))
-    if not linker and not steps:
-        return
-    print()
-    print("Start-up split at 3840x2160: wall ms / CPU ms of the user-interface thread / peak MiB after the step,")
-    print("medians of fresh processes;")
-    print("the steps after the linker are runProgram()'s, in its order")
-    header = ["step"] + names
+        print()
+        print(f"Start-up split at {size}: wall ms / CPU ms of the user-interface thread / peak MiB after the step,")
+        print("medians of fresh processes;")
+        print("the steps after the linker are runProgram()'s, in its order (the bare window's are its own)")
+        header = ["step"] + names
 
-    def cell(samples):
-        return (f"{median([s[0] for s in samples]):.1f} / {median([s[1] for s in samples]):.1f}"
-                f" / {median([s[2] for s in samples]):.1f}")
+        def cell(samples):
+            return (f"{median([s[0] for s in samples]):.1f} / {median([s[1] for s in samples]):.1f}"
+                    f" / {median([s[2] for s in samples]):.1f}")
 
-    rows = [["dynamic linker (before main), CPU"] + [f"{linker[n]:.1f}" if n in linker else "-" for n in names]]
-    for step in order:
-        rows.append([step, "-"] + [cell(steps[step][n]) if n in steps[step] else "-" for n in PROGRAMS])
-    widths = [max(len(row[i]) for row in [header] + rows) for i in range(len(header))]
-    for n, row in enumerate([header] + rows):
-        print("  ".join(cell.ljust(widths[i]) if i == 0 else cell.rjust(widths[i]) for i, cell in enumerate(row)))
-        if n == 0:
-            print("-" * (sum(widths) + 2 * (len(widths) - 1)))
+        rows = []
+        if with_linker:
+            rows.append(["dynamic linker (before main), CPU"] +
+                        [f"{linker[n]:.1f}" if n in linker else "-" for n in names])
+        for step in order:
+            rows.append([step] + [cell(steps[step][n]) if n in steps[step] else "-" for n in names])
+        widths = [max(len(row[i]) for row in [header] + rows) for i in range(len(header))]
+        for n, row in enumerate([header] + rows):
+            print("  ".join(cell.ljust(widths[i]) if i == 0 else cell.rjust(widths[i])
+                            for i, cell in enumerate(row)))
+            if n == 0:
+                print("-" * (sum(widths) + 2 * (len(widths) - 1)))
 
 
 def main():

@@ -8,6 +8,9 @@
 //   tovik_startup_split PROGRAM [without-printers]
 //       PROGRAM: gapwise, pathlo, spotrel, mirrix or truvex; without-printers
 //       gives the screens no printer system, to see what its start costs.
+//   tovik_startup_split bare
+//       The yardstick's steps: an empty maximised window, as
+//       tovik_bare_window shows it, timed the same way.
 //
 // Besides the steps of start-up it times, for the record, what the programs
 // only do later: the sound back end's start (the first sound played) and the
@@ -16,7 +19,6 @@
 #include "gapwiseprogram.h"
 #include "mirrixprogram.h"
 #include "pathloprogram.h"
-#include "pictures/art.h"
 #include "printing/printersystem.h"
 #include "screens/appwindow.h"
 #include "screens/deferreddiscovery.h"
@@ -32,6 +34,7 @@
 #include <QEventLoop>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -92,7 +95,7 @@ private:
     qint64 m_lastCpu = 0;
 };
 
-// Notes the first paint of the screen on display.
+// Notes the first paint of the widget it watches.
 class PaintSpy : public QObject
 {
 public:
@@ -124,11 +127,43 @@ Program programNamed(const char *name)
     return Spotrel::program();
 }
 
+// Returns once the watched widget has been painted and the frame is on the
+// server (or after 20 s).
+void waitForFirstFrame(const PaintSpy &spy)
+{
+    QTimer guard;
+    guard.start(20000);
+    while (!spy.painted && guard.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The paint event is delivered inside the backing store's sync, and the
+    // frame is flushed before the call that delivered it returns.
+    QGuiApplication::sync();
+}
+
+int bareWindow(Split &split, char **argv)
+{
+    split.restart();
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    split.mark("QApplication (window system connection)");
+    PaintSpy spy;
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bare"));
+    window.installEventFilter(&spy);
+    window.showMaximized();
+    split.mark("window handed to the window system, empty");
+    waitForFirstFrame(spy);
+    split.mark("until the first frame is painted and on the server");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     Split split;
+    if (argc > 1 && !std::strcmp(argv[1], "bare"))
+        return bareWindow(split, argv);
     const Program program = programNamed(argc > 1 ? argv[1] : "spotrel");
     split.restart();
 
@@ -165,20 +200,11 @@ int main(int argc, char **argv)
         // From here on the window manager maps the window meanwhile.
         fonts.wait();
         split.mark("waiting for the fonts' thread (font configuration, embedded face)");
-        // What AppWindow::start() draws first, timed on its own here; it
-        // then finds it made.
-        Art::windowIcon();
-        split.mark("window icon (drawn)");
         window.start();
         split.mark("title screen built, printers asked");
-        QTimer guard;
-        guard.start(20000);
-        while (!spy.painted && guard.isActive())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        // The paint event is delivered inside the backing store's sync; the
-        // frame is flushed when that returns.
-        QCoreApplication::processEvents();
-        QGuiApplication::sync();
+        waitForFirstFrame(spy);
+        // Includes drawing the window's icon, which the window gets in the
+        // same pass of the event loop, once the frame has been sent.
         split.mark("until the first frame is painted and on the server");
 
         // After start-up, for the record. The programs open the printing

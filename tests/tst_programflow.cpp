@@ -106,7 +106,8 @@ void TestProgramFlow::windowOpensMaximisedWithCaption()
     QTEST(accessible->text(QAccessible::Name), "caption");
     QVERIFY(run->window->windowState() & Qt::WindowMaximized);
     QVERIFY(run->window->isVisible());
-    QVERIFY(!run->window->windowIcon().isNull());
+    // Set once the first frame is out.
+    QTRY_VERIFY(!run->window->windowIcon().isNull());
     QVERIFY(current<TitleScreen>(*run));
     QCOMPARE(current<TitleScreen>(*run)->geometry(), run->window->rect());
 }
@@ -130,6 +131,7 @@ void TestProgramFlow::firstPaintShowsTheTitleScreenAtTheWindowsSize()
         int otherSizes = 0;
         int paints = 0;
         int paintsWithoutTitle = 0;
+        bool iconBeforeFirstPaint = false;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             // From its construction on: whatever a screen gets before it
@@ -144,6 +146,8 @@ void TestProgramFlow::firstPaintShowsTheTitleScreenAtTheWindowsSize()
                 otherSizes += size != window->size() ? 1 : 0;
             }
             if (event->type() == QEvent::Paint) {
+                if (paints == 0)
+                    iconBeforeFirstPaint = !window->windowIcon().isNull();
                 ++paints;
                 auto *title = qobject_cast<TitleScreen *>(window->currentScreen());
                 if (!title || !title->isVisible() || title->size() != window->size())
@@ -170,7 +174,9 @@ void TestProgramFlow::firstPaintShowsTheTitleScreenAtTheWindowsSize()
     QVERIFY(watcher.titleSizes.size() <= 2);
     QCOMPARE(watcher.otherSizes, 0);
     QCOMPARE(watcher.titleSizes.last(), window.size());
-    QVERIFY(!window.windowIcon().isNull());
+    // The icon is drawn and handed over after the first frame, not before it.
+    QVERIFY(!watcher.iconBeforeFirstPaint);
+    QTRY_VERIFY(!window.windowIcon().isNull());
 }
 
 void TestProgramFlow::startShowsFirstExerciseAndDestroysTitle()

@@ -60,11 +60,12 @@ void AppWindow::showEmpty()
 void AppWindow::start()
 {
     // The window manager frames, maximises and maps the window in tens of
-    // milliseconds, spent in other processes; the icon and the title screen
-    // are made meanwhile. The first paint waits for the event loop, so it is
-    // the title screen's.
+    // milliseconds, spent in other processes; the title screen is made
+    // meanwhile. The first paint waits for the event loop, so it is the title
+    // screen's. The icon is drawn, and taken in by the window system, once
+    // that frame is out: no one sees the window's icon before its first frame.
     showEmpty();
-    setWindowIcon(Art::windowIcon());
+    m_iconAfterFirstPaint = windowIcon().isNull();
     showTitle();
 }
 
@@ -114,6 +115,9 @@ void AppWindow::setScreen(ProgramScreen *screen)
             quit();
     });
     layout()->addWidget(screen);
+    // The screen covers the whole window: its first paint is the window's.
+    if (m_iconAfterFirstPaint)
+        screen->installEventFilter(this);
     screen->show();
     holdPointerUntilNextPress();
     Q_EMIT screenChanged(screen);
@@ -140,6 +144,13 @@ void AppWindow::releasePointer()
 bool AppWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && m_iconAfterFirstPaint && watched == m_screen) {
+        m_iconAfterFirstPaint = false;
+        watched->removeEventFilter(this);
+        // The paint is delivered while the frame is made; the icon follows
+        // once it has been sent.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(Art::windowIcon()); });
+    }
     if (!m_holdingPointer || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
                               type != QEvent::MouseButtonDblClick))
         return QWidget::eventFilter(watched, event);

@@ -26,7 +26,8 @@ public:
     // runs.
     void showEmpty();
     // Opens the window maximised on the title screen (showing it first if
-    // showEmpty() has not).
+    // showEmpty() has not). The window gets its icon right after its first
+    // frame.
     void start();
 
     void showTitle();
@@ -58,6 +59,8 @@ private:
     QPointer<ProgramScreen> m_screen;
     bool m_quitting = false;
     bool m_holdingPointer = false;
+    // The window icon is set once the first frame is out (start()).
+    bool m_iconAfterFirstPaint = false;
 };
 
 } // namespace Tovik
