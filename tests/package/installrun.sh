@@ -127,8 +127,12 @@ for entry in "${entries[@]}"; do
 
     title=$(xprop -id "$win" -notype _NET_WM_NAME)
     [[ $title == "_NET_WM_NAME = \"$caption\"" ]] || fail "$program: caption is [$title], expected [$caption]"
-    # xprop draws each size of the icon; list the sizes.
-    sizes=$(xprop -id "$win" -notype _NET_WM_ICON 2>&1 | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x \n' | xargs || true)
+    # xprop draws each size of the icon; list the sizes. The window gets its
+    # icon right after its first frame.
+    icon_sizes() { xprop -id "$win" -notype _NET_WM_ICON 2>&1 | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x \n' | xargs || true; }
+    has_icon() { [[ -n $(icon_sizes) ]]; }
+    within 10 has_icon || true
+    sizes=$(icon_sizes)
     [[ -n $sizes ]] || fail "$program: the window has no icon ($(xprop -id "$win" _NET_WM_ICON 2>&1 | head -c 100))"
     class=$(xprop -id "$win" -notype WM_CLASS)
     wmclass=$(awk -F= '$1 == "StartupWMClass" { print $2 }' "/usr/share/applications/org.tovik.kvr.$program.desktop")
