@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QResource>
 
@@ -53,15 +54,20 @@ FontPreparation::FontPreparation()
 {
     std::future<void> application = m_application.get_future();
     m_thread = std::thread([application = std::move(application)] {
-        // Meanwhile the application connects to the window system, which
-        // keeps the user-interface thread and the X server busy: the
-        // configuration read beside it would slow that down as much.
-        application.wait();
 #ifdef TOVIK_HAVE_FONTCONFIG
-        // Some 6 to 9 ms; Qt's font database then finds it done.
+        // Some 6 to 9 ms of reading the configuration and the font caches,
+        // beside the application's connection to the window system, which
+        // mostly waits for the server; Qt's font database then finds it done.
         FcInit();
 #endif
+        application.wait();
         ensureFonts();
+        // The first font engine is the expensive one: matching the face,
+        // its rendering settings and its fallbacks, and first use of the
+        // shaper. Made here, most of that is found done, or in memory, by
+        // the user-interface thread's own first engine, which is made while
+        // the window manager is still mapping the window.
+        QFontMetricsF(arialBold(48)).horizontalAdvance(QStringLiteral("Tovik KVR"));
     });
 }
 

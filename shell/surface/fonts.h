@@ -17,11 +17,12 @@ void ensureFonts();
 // is left out of the start-up.
 void ensureRegularFont();
 
-// Makes the fonts ready on a thread of its own during start-up, once the
-// application exists: reads the font configuration and the font caches, and
-// registers the embedded face (ensureFonts()), while the user-interface thread
-// hands the window to the window system. Nothing on the user-interface thread
-// may use a font between applicationCreated() and wait().
+// Makes the fonts ready on a thread of its own during start-up: reads the font
+// configuration and the font caches from the start, and once the application
+// exists registers the embedded face (ensureFonts()) and makes a first font
+// engine, while the user-interface thread hands the window to the window
+// system. Nothing on the user-interface thread may use a font between
+// applicationCreated() and wait().
 class FontPreparation
 {
 public:
