@@ -199,7 +199,7 @@ int main(int argc, char **argv)
         split.mark("window handed to the window system, empty");
         // From here on the window manager maps the window meanwhile.
         fonts.wait();
-        split.mark("waiting for the fonts' thread (font configuration, embedded face)");
+        split.mark("waiting for the fonts' thread (font configuration, embedded face, first engine)");
         window.start();
         split.mark("title screen built, printers asked");
         waitForFirstFrame(spy);
