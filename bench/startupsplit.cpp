@@ -195,6 +195,8 @@ int main(int argc, char **argv)
         QObject::connect(&window, &AppWindow::screenChanged, &spy,
                          [&spy](ProgramScreen *screen) { screen->installEventFilter(&spy); });
         split.mark("window (its pointer drawn and given to it)");
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            fonts.wait();
         window.showEmpty();
         split.mark("window handed to the window system, empty");
         // From here on the window manager maps the window meanwhile.

@@ -74,6 +74,15 @@ int runProgram(int argc, char **argv, const Program &program)
     {
         AppWindow window(program, services);
         printers.openAfterFirstPaintOf(&window);
+        // With no session bus named in the environment, showing the window
+        // has Qt's accessibility bridge ask libdbus to find or start one, and
+        // libdbus forks for that. The child allocates before it runs its
+        // helper, and the allocators of the sanitizer builds are not safe
+        // across a fork: a lock the fonts' thread holds at that moment would
+        // never be released in the child, and the bridge would wait for it
+        // for ever. So the fonts are made ready first there.
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            fonts.wait();
         // The window manager maps the window while the fonts are made ready
         // and the title screen is built.
         window.showEmpty();
