@@ -38,19 +38,12 @@ mapfile -t debs < <(find "$out" -maxdepth 1 -name 'tovik-kvr_*.deb')
 deb=$(readlink -f "${debs[0]}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-package.XXXXXX")
-xvfb_pid='' wm_pid='' app_pid='' installed=0
-stop() { # pid: ask politely, then insist
-    local pid=$1
-    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null || true
-    for _ in {1..20}; do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-}
+app_pid='' installed=0
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb/desktop.sh"
 apt() { DEBIAN_FRONTEND=noninteractive apt-get -y -q -o Dpkg::Use-Pty=0 "$@" </dev/null; }
 cleanup() {
     stop "$app_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
+    desktop_stop
     wait 2>/dev/null || true
     # A failed check must not leave the package behind.
     ((installed)) && apt purge tovik-kvr >/dev/null 2>&1
@@ -61,15 +54,6 @@ fail() {
     echo "FAIL: $*"
     [[ -s $work/program.log ]] && { echo "--- program output ---"; cat "$work/program.log"; }
     exit 1
-}
-within() { # seconds command...: polls every 0.1 s
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 # Install. Another apt or dpkg at work is no fault of the package.
@@ -86,15 +70,7 @@ installed=1
 echo "installed $(dpkg-query -W -f='${Package} ${Version}' tovik-kvr)"
 dpkg -L tovik-kvr >"$work/files"
 
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-within 10 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-within 10 wm_ready || { cat "$work/openbox.log"; fail "openbox did not take over the screen"; }
+desktop_start "$screen_w" "$screen_h" "$work" || fail "no desktop (Xvfb + openbox) to run the programs in"
 mkdir -m 700 "$work/runtime"
 
 count() { # file hex [crop]: pixels of one colour

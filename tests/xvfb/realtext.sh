@@ -29,41 +29,17 @@ for tool in openbox xprop; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-realtext.XXXXXX")
-xvfb_pid='' wm_pid='' real_pid=''
-stop() {
-    local pid=$1
-    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null || true
-    for _ in {1..20}; do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-}
+real_pid=''
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 cleanup() {
     stop "$real_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
+    desktop_stop
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-within() { # seconds command...
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-within 10 test -s "$work/display" || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-within 10 wm_ready || { cat "$work/openbox.log"; echo "FAIL: openbox did not take over the screen"; exit 1; }
+desktop_start "$screen_w" "$screen_h" "$work" || { echo "FAIL: no desktop (Xvfb + openbox) to run $program in"; exit 1; }
 
 real=$out/$program-$size/xcb
 reference=$out/$program-$size/offscreen

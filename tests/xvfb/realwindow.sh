@@ -29,19 +29,12 @@ for tool in openbox xdotool xprop xwininfo wmctrl import convert; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-xvfb.XXXXXX")
-xvfb_pid='' wm_pid='' app_pid=''
+app_pid=''
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
-stop() { # pid: ask politely, then insist
-    local pid=$1
-    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null || true
-    for _ in {1..20}; do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-}
 cleanup() {
     stop "$app_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
+    desktop_stop
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -56,30 +49,9 @@ fail() {
     exit 1
 }
 
-# Polls "$@" every 0.1 s until it succeeds or <seconds> pass.
-within() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
-# Xvfb picks a free display itself and tells its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-within 10 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+desktop_start "$screen_w" "$screen_h" "$work" || fail "no desktop (Xvfb + openbox) to run $name in"
 echo "display $DISPLAY"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-within 10 wm_ready || { cat "$work/openbox.log"; fail "openbox did not take over the screen"; }
 
 mkdir -m 700 "$work/runtime"
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 &
