@@ -35,6 +35,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <utility>
 
 using namespace Tovik;
 
@@ -90,22 +91,56 @@ void waitForPaintsDone()
     }
 }
 
+// The smallest box holding every pixel in which two photographs differ.
+QRect differingBox(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.rect().united(b.rect());
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (rowA[x] != rowB[x])
+                box = box.united(QRect(x, y, 1, 1));
+        }
+    }
+    return box;
+}
+
 // Waits until two photographs in a row agree, so that nothing still on its
-// way to the screen is missed.
-QImage steadyPhotograph(QWidget &window)
+// way to the screen is missed. When they never do, the last two are kept
+// beside the others as <screen>-unsteady-1.png and -2.png.
+QImage steadyPhotograph(QWidget &window, const QString &folder, const QString &screenName)
 {
     QElapsedTimer t;
     t.start();
     waitForPaintsDone();
     QImage previous = photograph(window);
+    QImage next;
+    int taken = 1;
     while (t.elapsed() < settleTimeoutMs) {
         waitForPaintsDone();
-        QImage next = photograph(window);
-        if (!next.isNull() && next == previous)
+        next = photograph(window);
+        ++taken;
+        if (!next.isNull() && next == previous) {
+            std::fprintf(stderr, "text probe: the %s screen was steady after %d photographs, %lld ms\n",
+                         qPrintable(screenName), taken, static_cast<long long>(t.elapsed()));
             return next;
-        previous = std::move(next);
+        }
+        std::swap(previous, next);
     }
-    die(QStringLiteral("the screen kept changing for %1 s").arg(settleTimeoutMs / 1000));
+    const QRect box = differingBox(next, previous);
+    next.save(QDir(folder).filePath(screenName + QStringLiteral("-unsteady-1.png")));
+    previous.save(QDir(folder).filePath(screenName + QStringLiteral("-unsteady-2.png")));
+    die(QStringLiteral("the %1 screen kept changing for %2 s: %3 photographs, the last two differ in %4x%5 at %6,%7")
+            .arg(screenName)
+            .arg(settleTimeoutMs / 1000)
+            .arg(taken)
+            .arg(box.width())
+            .arg(box.height())
+            .arg(box.x())
+            .arg(box.y()));
 }
 
 // Controls whose pixels carry text: captions, buttons, and the drawn pictures
@@ -141,7 +176,7 @@ void writeRegions(QWidget &window, const QString &path)
 
 void record(QWidget &window, const QString &folder, const QString &screenName)
 {
-    const QImage shot = steadyPhotograph(window);
+    const QImage shot = steadyPhotograph(window, folder, screenName);
     const QString png = QDir(folder).filePath(screenName + QStringLiteral(".png"));
     // Little compression: the pictures are large and only kept to be looked at.
     if (!shot.save(png, "PNG", 80))
