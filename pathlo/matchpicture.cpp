@@ -16,7 +16,11 @@ const QPainterPath &glyphs()
     static const QPainterPath all = [] {
         QPainterPath path;
         for (int i = 0; i < 4; ++i) {
-            path.addPath(Tovik::Art::Kit::letter(QString(QChar(u'A' + i)), letterCentre(i), glyphCapHeight));
+            const QPainterPath letter =
+                Tovik::Art::Kit::letter(QString(QChar(u'A' + i)), letterCentre(i), glyphCapHeight);
+            // Filled as each glyph's own outline is.
+            path.setFillRule(letter.fillRule());
+            path.addPath(letter);
             path.addPath(
                 Tovik::Art::Kit::letter(QString::number(i + 1), numberCentre(i + 1), glyphCapHeight));
         }
@@ -49,11 +53,7 @@ void paintMatchPicture(QPainter &painter, const QRectF &target, const MatchDrawi
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    for (int i = 0; i < 4; ++i) {
-        painter.drawPath(Tovik::Art::Kit::letter(QString(QChar(u'A' + i)), letterCentre(i), glyphCapHeight));
-        painter.drawPath(
-            Tovik::Art::Kit::letter(QString::number(i + 1), numberCentre(i + 1), glyphCapHeight));
-    }
+    painter.drawPath(glyphs());
 
     painter.setBrush(Qt::NoBrush);
     for (const MatchLine &line : drawing.lines) {

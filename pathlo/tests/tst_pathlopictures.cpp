@@ -5,6 +5,7 @@
 // clearly; everything stays sharp when drawn large.
 #include "matchgeometry.h"
 #include "matchpicture.h"
+#include "pictures/artkit.h"
 #include "shapebutton.h"
 
 #include <QImage>
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void curvesCrossClearlyAndNeverTouch();
     void picturesStaySharpWhenLarge_data();
     void picturesStaySharpWhenLarge();
+    void glyphsAreTheirOwnOutlines_data();
+    void glyphsAreTheirOwnOutlines();
     void shapeButtonsShowShapeAndName_data();
     void shapeButtonsShowShapeAndName();
 };
@@ -258,6 +261,56 @@ void TestPathloPictures::picturesStaySharpWhenLarge()
         }
     }
     QVERIFY(std::abs((bottom - top + 1) - glyphCapHeight * unit) <= 2 + unit);
+}
+
+void TestPathloPictures::glyphsAreTheirOwnOutlines_data()
+{
+    QTest::addColumn<QString>("glyph");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<QSize>("size");
+    for (const auto &[name, size] : {std::pair{"own size", ownSize}, std::pair{"4K", size4k}}) {
+        for (int i = 0; i < 4; ++i) {
+            const QString letter(QChar(u'A' + i));
+            QTest::addRow("%s %s", qPrintable(letter), name) << letter << letterCentre(i) << size;
+            QTest::addRow("%d %s", i + 1, name) << QString::number(i + 1) << numberCentre(i + 1) << size;
+        }
+    }
+}
+
+void TestPathloPictures::glyphsAreTheirOwnOutlines()
+{
+    // Every letter and number of the picture, pixel for pixel, as its own
+    // outline filled alone at the same place and size shows it.
+    QFETCH(QString, glyph);
+    QFETCH(QPointF, centre);
+    QFETCH(QSize, size);
+    const QImage picture = render(matchDrawing(4, 0), size);
+    QImage alone(size, QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::white);
+    const QPainterPath outline = Tovik::Art::Kit::letter(glyph, centre, glyphCapHeight);
+    const QTransform toImage = QTransform::fromScale(size.width() / matchCanvas.width(),
+                                                     size.height() / matchCanvas.height());
+    {
+        QPainter painter(&alone);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(toImage);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawPath(outline);
+    }
+    const QRect box = toImage.mapRect(outline.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            QVERIFY2(near(picture.pixelColor(x, y), alone.pixelColor(x, y), 8),
+                     qPrintable(QStringLiteral("%1,%2: %3 against %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(picture.pixelColor(x, y).name(), alone.pixelColor(x, y).name())));
+            ink += qGray(alone.pixel(x, y)) < 128;
+        }
+    }
+    QVERIFY(ink > box.width() * box.height() / 8);
 }
 
 void TestPathloPictures::shapeButtonsShowShapeAndName_data()
