@@ -2,6 +2,9 @@
 # desktop.sh: sourced by the scripts that need a private desktop, an Xvfb
 # display with openbox managing it.
 #
+#   desktop_require [tool...]
+#       Exits 77 (the test skipped) when Xvfb is not installed, and 1 when
+#       openbox, xprop or one of the tools named is missing.
 #   within <seconds> <command...>
 #       Polls the command every 0.1 s until it succeeds (0) or time is up (1).
 #   stop <pid>
@@ -19,6 +22,17 @@
 # display (7 of 300 connections, three at a time, against one server).
 
 desktop_xvfb_pid='' desktop_wm_pid=''
+
+desktop_require() {
+    if ! command -v Xvfb >/dev/null; then
+        echo "SKIP: Xvfb is not installed"
+        exit 77
+    fi
+    local tool
+    for tool in openbox xprop "$@"; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps --test)"; exit 1; }
+    done
+}
 
 within() { # seconds command...
     local tries=$(($1 * 10))

@@ -12,16 +12,10 @@
 set -euo pipefail
 clients=${1:?usage: desktoptest.sh <tovik_x_clients>}
 
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-for tool in openbox xprop; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps)"; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+desktop_require
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-desktop.XXXXXX")
-source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 cleanup() {
     desktop_stop
     rm -rf "$work"

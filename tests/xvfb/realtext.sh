@@ -20,17 +20,11 @@ out=${5:?}
 screen_w=${size%x*}
 screen_h=${size#*x}
 
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-for tool in openbox xprop; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps)"; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+desktop_require
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-realtext.XXXXXX")
 real_pid=''
-source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 cleanup() {
     stop "$real_pid"
     desktop_stop

@@ -20,17 +20,11 @@ name=${program##*/}
 screen_w=1280
 screen_h=800
 
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-for tool in openbox xdotool xprop xwininfo wmctrl import convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps)"; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+desktop_require xdotool xwininfo wmctrl import convert
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-xvfb.XXXXXX")
 app_pid=''
-source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 cleanup() {
     stop "$app_pid"
