@@ -4,6 +4,7 @@
 #include "pictures/art.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
+#include "surface/backingstore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,6 +52,7 @@ void AppWindow::showEmpty()
         setGeometry(where->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     showMaximized();
+    readyBackingStore(this);
     // Named once it is on its way: the first accessibility update of the run
     // connects to the session bus and asks for the accessibility service,
     // some 5 to 10 ms that the window manager now spends mapping the window.
@@ -189,6 +191,14 @@ void AppWindow::closeEvent(QCloseEvent *event)
         unloadScreen();
         QCoreApplication::quit();
     }
+}
+
+void AppWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Before the repaint the new size asks for, which would otherwise fill
+    // the store's new memory a page fault at a time.
+    readyBackingStore(this);
 }
 
 void AppWindow::changeEvent(QEvent *event)

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "surface/backingstore.h"
+
+#include <QBackingStore>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23 // Linux 5.14
+#endif
+#endif
+
+namespace Tovik {
+
+namespace {
+
+bool provideMemory(const uchar *data, qsizetype size)
+{
+#ifdef Q_OS_LINUX
+    if (!data || size <= 0)
+        return false;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = std::uintptr_t(data) & ~(page - 1);
+    const std::uintptr_t end = std::uintptr_t(data) + std::uintptr_t(size);
+    // Faults the pages in as if written, without changing what they hold. An
+    // older kernel answers EINVAL, and the pages come one fault at a time.
+    return madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE) == 0;
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+    return false;
+#endif
+}
+
+} // namespace
+
+bool readyBackingStore(QWidget *window)
+{
+    if (!window || !window->isWindow() || !window->isVisible() || window->size().isEmpty())
+        return false;
+    QBackingStore *store = window->backingStore();
+    if (!store || store->size() == window->size())
+        return false;
+    store->resize(window->size());
+    // Qt repaints everything when it finds the store resized; now that it
+    // will find it the right size, the window asks for that itself.
+    window->update();
+    QPaintDevice *device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    // constBits(): bits() could detach the image from the store's memory.
+    return provideMemory(image->constBits(), image->sizeInBytes());
+}
+
+} // namespace Tovik
