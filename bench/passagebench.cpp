@@ -8,6 +8,7 @@
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench judgeClick:mirrix   (one program)
 #include "mirrixscreen.h"
 #include "spotrelscreen.h"
+#include "surface/backingstore.h"
 #include "surface/fragmentcache.h"
 
 #include "framewait.h"
@@ -79,6 +80,9 @@ void PassageBench::initTestCase()
     for (const QString program : {QStringLiteral("spotrel"), QStringLiteral("mirrix")}) {
         auto &screen = m_screens[program];
         screen.reset(makeScreen(program));
+        // The screen stands for the program's window here, and keeps its
+        // backing store ready as that window does.
+        keepBackingStoreReady(screen.get());
         screen->resize(1920, 1080);
         screen->load();
         screen->show();
@@ -238,9 +242,10 @@ void PassageBench::relayoutAfterResize_data()
     // new size, in either of Qt Test's runs of the row.
     QTest::newRow("relayout and repaint at 3840x2160 to a size not seen before beyond the bare window's")
         << true << nearly << true << int(Figure::Difference);
-    // From a quarter of the size every window needs a new frame of 33 MB,
-    // and the kernel's page faults on it take 100 to 200 ms, some 10 ms more
-    // or less from one resize to the next.
+    // From a quarter of the size every window needs a new frame of 33 MB.
+    // The bare window's page faults on it take 100 to 200 ms, some 10 ms more
+    // or less from one resize to the next; the screen, as the program's
+    // window, has that memory provided in one call before its paint.
     QTest::newRow("relayout and repaint from 1920x1080 to 3840x2160 beyond the bare window's (a new frame)")
         << true << QSize(1920, 1080) << false << int(Figure::Difference);
 }

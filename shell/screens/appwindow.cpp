@@ -32,6 +32,9 @@ AppWindow::AppWindow(const Program &program, const Services &services, QWidget *
     setPalette(pal);
     setAutoFillBackground(true);
     setMinimumSize(1, 1);
+    // Shown and at every new size, the store's memory is there before the
+    // paint, instead of coming a page fault at a time while the paint fills it.
+    keepBackingStoreReady(this);
 }
 
 AppWindow::~AppWindow()
@@ -52,7 +55,6 @@ void AppWindow::showEmpty()
         setGeometry(where->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     showMaximized();
-    readyBackingStore(this);
     // Named once it is on its way: the first accessibility update of the run
     // connects to the session bus and asks for the accessibility service,
     // some 5 to 10 ms that the window manager now spends mapping the window.
@@ -191,14 +193,6 @@ void AppWindow::closeEvent(QCloseEvent *event)
         unloadScreen();
         QCoreApplication::quit();
     }
-}
-
-void AppWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    // Before the repaint the new size asks for, which would otherwise fill
-    // the store's new memory a page fault at a time.
-    readyBackingStore(this);
 }
 
 void AppWindow::changeEvent(QEvent *event)

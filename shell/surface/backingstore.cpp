@@ -2,7 +2,9 @@
 #include "surface/backingstore.h"
 
 #include <QBackingStore>
+#include <QEvent>
 #include <QImage>
+#include <QVariant>
 #include <QWidget>
 
 #include <cstdint>
@@ -37,6 +39,22 @@ bool provideMemory(const uchar *data, qsizetype size)
 #endif
 }
 
+// Sees the window's resize (its size is the new one by then) and its showing,
+// both before the repaint they ask for.
+class Readiness : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == parent())
+            readyBackingStore(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
 } // namespace
 
 bool readyBackingStore(QWidget *window)
@@ -56,6 +74,15 @@ bool readyBackingStore(QWidget *window)
     auto *image = static_cast<QImage *>(device);
     // constBits(): bits() could detach the image from the store's memory.
     return provideMemory(image->constBits(), image->sizeInBytes());
+}
+
+void keepBackingStoreReady(QWidget *window)
+{
+    static const char watched[] = "tovikBackingStoreKeptReady";
+    if (!window || window->property(watched).toBool())
+        return;
+    window->setProperty(watched, true);
+    window->installEventFilter(new Readiness(window));
 }
 
 } // namespace Tovik

@@ -15,4 +15,8 @@ namespace Tovik {
 // Returns whether the store's memory was provided.
 bool readyBackingStore(QWidget *window);
 
+// Has a top-level window ready its store, as above, whenever it is shown or
+// resized, before the paint that follows.
+void keepBackingStoreReady(QWidget *window);
+
 } // namespace Tovik

@@ -16,8 +16,12 @@ using namespace Tovik;
 
 namespace {
 
-// A window that readies its store on every resize, as the program's window
-// does, and paints itself one colour.
+const QImage *storeImage(QWidget *window);
+QPair<qsizetype, qsizetype> residentPages(const QImage &image);
+
+// A window that keeps its store ready, as the program's window does, and
+// paints itself one colour. It notes what its store is like when it sees a
+// resize: after it has been readied, before Qt repaints the window.
 class Window : public QWidget
 {
 public:
@@ -27,14 +31,23 @@ public:
         pal.setColor(QPalette::Window, colour);
         setPalette(pal);
         setAutoFillBackground(true);
+        // The filter installed last sees an event first.
+        installEventFilter(this);
+        keepBackingStoreReady(this);
     }
-    bool readied = false;
+    QSize storeAtResize;
+    bool allResidentAtResize = false;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QWidget::resizeEvent(event);
-        readied = readyBackingStore(this) || readied;
+        if (watched == this && event->type() == QEvent::Resize && backingStore()) {
+            storeAtResize = backingStore()->size();
+            const QImage *image = storeImage(this);
+            const auto [resident, pages] = image ? residentPages(*image) : QPair<qsizetype, qsizetype>(0, 1);
+            allResidentAtResize = resident == pages;
+        }
+        return false;
     }
 };
 
@@ -67,6 +80,7 @@ class TestBackingStore : public QObject
 private Q_SLOTS:
     void memoryIsThereBeforeThePaint_data();
     void memoryIsThereBeforeThePaint();
+    void keptReadyFromTheShowingOn();
     void wholeWindowIsPaintedAfterAResize_data();
     void wholeWindowIsPaintedAfterAResize();
     void leavesAloneWhatIsNotAShownWindow();
@@ -99,6 +113,20 @@ void TestBackingStore::memoryIsThereBeforeThePaint()
     QCOMPARE(storeImage(&window)->constBits(), image->constBits());
 }
 
+void TestBackingStore::keptReadyFromTheShowingOn()
+{
+    Window window(Qt::white);
+    keepBackingStoreReady(&window); // a second time changes nothing
+    window.resize(1920, 1080);
+    window.show();
+    QCOMPARE(window.backingStore()->size(), window.size());
+    const QImage *image = storeImage(&window);
+    QVERIFY(image);
+    const auto [resident, pages] = residentPages(*image);
+    QCOMPARE(resident, pages);
+    QCOMPARE(window.findChildren<QObject *>().size(), 1);
+}
+
 void TestBackingStore::wholeWindowIsPaintedAfterAResize_data()
 {
     QTest::addColumn<QSize>("first");
@@ -121,10 +149,10 @@ void TestBackingStore::wholeWindowIsPaintedAfterAResize()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(storeImage(&window)->size(), first * window.devicePixelRatio());
-    window.readied = false;
     window.windowHandle()->resize(then);
     QTRY_COMPARE(window.size(), then);
-    QVERIFY(window.readied);
+    QCOMPARE(window.storeAtResize, then);
+    QVERIFY(window.allResidentAtResize);
     QCoreApplication::processEvents();
     const QImage image = storeImage(&window)->copy();
     QCOMPARE(image.size(), then * window.devicePixelRatio());
