@@ -29,6 +29,18 @@ bool provideMemory(const uchar *data, qsizetype size)
     const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const std::uintptr_t begin = std::uintptr_t(data) & ~(page - 1);
     const std::uintptr_t end = std::uintptr_t(data) + std::uintptr_t(size);
+    // A store resized within the memory it had (Qt keeps it while the image
+    // fits and uses more than half of it) has its pages already: going over
+    // them all again would cost up to 1.5 ms at 3840x2160. Its first, middle
+    // and last pages tell, since new memory has none of them.
+    const std::uintptr_t samples[] = {begin, (begin + (end - begin) / 2) & ~(page - 1), (end - 1) & ~(page - 1)};
+    bool present = true;
+    for (const std::uintptr_t at : samples) {
+        unsigned char state = 0;
+        present = present && mincore(reinterpret_cast<void *>(at), page, &state) == 0 && (state & 1);
+    }
+    if (present)
+        return true;
     // Faults the pages in as if written, without changing what they hold. An
     // older kernel answers EINVAL, and the pages come one fault at a time.
     return madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE) == 0;
