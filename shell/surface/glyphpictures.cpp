@@ -35,7 +35,7 @@ int floorDiv(int a, int b)
 
 size_t qHash(const GlyphPictures::Key &key, size_t seed)
 {
-    return qHashMulti(seed, key.font, key.glyph, key.scale, key.offset.x(), key.offset.y(), key.colour);
+    return qHashMulti(seed, key.font, key.glyph, key.scale, key.offset, key.colour);
 }
 
 GlyphPictures::GlyphPictures(qint64 maxBytes) : m_pictures(qMax<qint64>(1, maxBytes / 1024)) {}
@@ -88,7 +88,7 @@ const GlyphPictures::Picture *GlyphPictures::picture(const Key &key, qreal scale
     if (const Picture *kept = m_pictures.object(key))
         return kept;
     auto made = std::make_unique<Picture>();
-    const QPointF within = QPointF(key.offset) / stepsPerPixel;
+    const QPointF within(qreal(key.offset) / stepsPerPixel, 0);
     QPainterPath outline = this->outline(key.font, key.glyph);
     const QRectF bounds = QTransform::fromScale(scale, scale).mapRect(outline.boundingRect());
     const QRect box = bounds.translated(within).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -134,10 +134,10 @@ void GlyphPictures::draw(QPainter &painter, const QPointF &origin, const QGlyphR
     painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
     for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
         const QPointF at = toDevice.map(origin + positions.at(i));
-        const QPoint steps(int(std::lround(at.x() * stepsPerPixel)), int(std::lround(at.y() * stepsPerPixel)));
-        const QPoint whole(floorDiv(steps.x(), stepsPerPixel), floorDiv(steps.y(), stepsPerPixel));
+        const int steps = int(std::lround(at.x() * stepsPerPixel));
+        const QPoint whole(floorDiv(steps, stepsPerPixel), int(std::lround(at.y())));
         const Key key{run.rawFont(), glyphs.at(i), int(std::lround(scale * 1024)),
-                      steps - whole * stepsPerPixel, colour.rgba()};
+                      steps - whole.x() * stepsPerPixel, colour.rgba()};
         const Picture *shown = picture(key, scale);
         if (!shown->image.isNull())
             painter.drawImage(whole + shown->topLeft, shown->image);

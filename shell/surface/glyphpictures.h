@@ -22,15 +22,19 @@ namespace Tovik {
 // ones from their outlines on every paint; at 3840x2160 nearly all of our
 // text is larger than that, and a box of text takes 10 ms or more to repaint.
 // This cache fills each large glyph's outline once per size, colour and
-// quarter-pixel position, as the outline path would, and copies the picture
-// afterwards; the outline itself is read from the face once for all sizes. Smaller glyphs, decorated runs and transformations other
-// than moving and uniform scaling go to Qt as before.
+// quarter-pixel position across, as the outline path would, and copies the
+// picture afterwards; the outline itself is read from the face once for all
+// sizes. As in Qt's own glyph pictures, a glyph stands on a whole pixel
+// down: the baseline moves by half a pixel at most, and a line of text has
+// one picture per glyph and quarter pixel however its lines fall. Smaller
+// glyphs, decorated runs and transformations other than moving and uniform
+// scaling go to Qt as before.
 class GlyphPictures
 {
 public:
     // Above this size in device pixels Qt draws glyphs from outlines.
     static constexpr qreal largestQtPicture = 64;
-    // Glyphs are placed to a quarter of a pixel.
+    // Glyphs are placed to a quarter of a pixel across, to a whole one down.
     static constexpr int stepsPerPixel = 4;
 
     explicit GlyphPictures(qint64 maxBytes = 16 * 1024 * 1024);
@@ -61,7 +65,7 @@ private:
         QRawFont font;
         quint32 glyph;
         int scale;    // device pixels per 1024 logical ones
-        QPoint offset;   // quarter pixels from the whole pixel the glyph stands on
+        int offset;   // quarter pixels right of the whole pixel the glyph stands on
         QRgb colour;
         bool operator==(const Key &other) const = default;
     };

@@ -84,10 +84,6 @@ int inkedPixels(const QImage &image)
     return inked;
 }
 
-// Glyph pictures placed to a quarter pixel and drawn one by one differ from
-// Qt's own drawing of the whole line at most this much at any edge.
-constexpr int glyphPictureTolerance = 64;
-
 } // namespace
 
 void TstFragmentCache::paintsAsTheLabelDoes_data()
@@ -143,7 +139,7 @@ void TstFragmentCache::paintsAsTheLabelDoes()
     const QImage label = page.shown(1);
     QVERIFY(inkedPixels(label) > 100);
     const int difference = Testing::largestDifference(direct, label);
-    QVERIFY2(difference <= (glyphPictures ? glyphPictureTolerance : 0),
+    QVERIFY2(difference <= (glyphPictures ? Testing::glyphPictureTolerance : 0),
              qPrintable(QStringLiteral("largest difference %1").arg(difference)));
     // Prepared, as the screen does when idle: painted from the picture
     // (no glyph drawn), the same to the pixel.
@@ -195,7 +191,7 @@ void TstFragmentCache::showsEveryChange()
     }
     const QImage after = page.shown(0);
     QVERIFY(after != before);
-    QVERIFY(Testing::largestDifference(after, page.shown(1)) <= glyphPictureTolerance);
+    QVERIFY(Testing::largestDifference(after, page.shown(1)) <= Testing::glyphPictureTolerance);
 }
 
 void TstFragmentCache::sharesPicturesOfAlikeFragments()

@@ -494,7 +494,7 @@ void TestExerciseFrame::captionsCopyLargeGlyphsFromPictures()
         plain.resize(caption->size());
         const QImage theirs = plain.grab().toImage();
         const int difference = Testing::largestDifference(mine, theirs);
-        QVERIFY2(difference <= (large ? 64 : 0), qPrintable(QStringLiteral("%1: %2").arg(name).arg(difference)));
+        QVERIFY2(difference <= (large ? Testing::glyphPictureTolerance : 0), qPrintable(QStringLiteral("%1: %2").arg(name).arg(difference)));
     }
     QCOMPARE(largeCaptions, 0);
 }

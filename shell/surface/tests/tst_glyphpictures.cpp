@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <cmath>
+
 using namespace Tovik;
 
 namespace {
@@ -35,6 +37,20 @@ QImage painted(const QString &text, qreal pixelSize, qreal ratio, const QPointF 
     for (const QGlyphRun &run : layOut(text, pixelSize))
         draw(painter, at, run);
     return image;
+}
+
+// Qt's own drawing of `run`, the reference for pictures: from the outlines,
+// placed exactly. Where the run is drawn from pictures, its baseline goes on
+// the whole device pixel nearest, as the pictures' do.
+void drawnByQt(QPainter &painter, QPointF origin, const QGlyphRun &run, const QColor &colour)
+{
+    if (GlyphPictures::takesPictures(painter, run)) {
+        const qreal ratio = painter.deviceTransform().m22();
+        const qreal baseline = run.positions().constFirst().y();
+        origin.setY(std::round((origin.y() + baseline) * ratio) / ratio - baseline);
+    }
+    painter.setPen(colour);
+    painter.drawGlyphRun(origin, run);
 }
 
 struct Difference
@@ -105,8 +121,7 @@ void TestGlyphPictures::looksAsQtDrawsIt()
         pictures.draw(p, o, run, colour);
     });
     const QImage reference = painted(text, pixelSize, ratio, at, [&](QPainter &p, QPointF o, const QGlyphRun &run) {
-        p.setPen(colour);
-        p.drawGlyphRun(o, run);
+        drawnByQt(p, o, run, colour);
     });
     QCOMPARE(took, fromPictures);
     QCOMPARE(pictures.picturesDrawn() > 0, fromPictures);
@@ -138,6 +153,11 @@ void TestGlyphPictures::eachPictureIsDrawnOnce()
     QCOMPARE(pictures.picturesDrawn(), 2 * first);
     drawAll({0.5, 120}, Qt::white);
     QCOMPARE(pictures.picturesDrawn(), 3 * first);
+    // Down, a glyph stands on a whole pixel: another fraction of one takes
+    // the same pictures.
+    drawAll({0.5, 120.3}, Qt::white);
+    drawAll({0.5, 139.7}, Qt::white);
+    QCOMPARE(pictures.picturesDrawn(), 3 * first);
 }
 
 void TestGlyphPictures::oneOutlineServesEverySize_data()
@@ -167,8 +187,7 @@ void TestGlyphPictures::oneOutlineServesEverySize()
     QVERIFY(pictures.picturesDrawn() >= drawn + outlines);
     QCOMPARE(pictures.outlinesLoaded(), outlines);
     const QImage reference = painted(text, then, 1.0, {3.4, then}, [&](QPainter &p, QPointF o, const QGlyphRun &run) {
-        p.setPen(Qt::black);
-        p.drawGlyphRun(o, run);
+        drawnByQt(p, o, run, Qt::black);
     });
     const Difference d = compare(mine, reference);
     QVERIFY2(d.inked > 1000, qPrintable(QString::number(d.inked)));
@@ -192,13 +211,13 @@ void TestGlyphPictures::keepsWithinItsBound()
     });
     QCOMPARE(tiny.bytesKept(), 0);
     const QImage reference = painted(QStringLiteral("W"), 300, 1.0, {0, 300}, [&](QPainter &p, QPointF o, const QGlyphRun &run) {
-        p.drawGlyphRun(o, run);
+        drawnByQt(p, o, run, Qt::black);
     });
     const Difference d = compare(huge, reference);
     QVERIFY(d.inked > 10000);
     QVERIFY(d.largest <= 64);
     const Difference all = compare(mine, painted(text, 300, 1.0, {0, 300}, [&](QPainter &p, QPointF o, const QGlyphRun &run) {
-        p.drawGlyphRun(o, run);
+        drawnByQt(p, o, run, Qt::black);
     }));
     QVERIFY(all.largest <= 64);
 }

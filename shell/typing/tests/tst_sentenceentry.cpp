@@ -4,6 +4,7 @@
 // pasted into it.
 #include "surface/fonts.h"
 #include "surface/glyphpictures.h"
+#include "testing/pixels.h"
 #include "typing/sentenceentry.h"
 
 #include <QApplication>
@@ -310,7 +311,7 @@ void TestSentenceEntry::paintsAsAPlainTextBoxWould()
     }
     QVERIFY(magenta > 0 || selectFrom == 0);
     QCOMPARE(selected > 0, selectFrom >= 0);
-    QVERIFY2(largest <= 64, qPrintable(QString::number(largest)));
+    QVERIFY2(largest <= Testing::glyphPictureTolerance, qPrintable(QString::number(largest)));
 }
 
 void TestSentenceEntry::caretBlinksWhileTheBoxHasTheKeyboard_data()
