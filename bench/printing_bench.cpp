@@ -110,7 +110,7 @@ void BenchPrinting::screenLoad()
     QFETCH(bool, discovery);
     if (!useServer(server))
         QSKIP("no private CUPS server");
-    SystemPrinting printing;
+    SystemPrinting printing(QStringLiteral(TOVIK_PRINTING_MODULE_PATH));
     const Services services = servicesWith(printing, discovery);
     const Program program = Spotrel::program();
     // Timed by hand, so that each load starts with the worker of the one
@@ -148,7 +148,7 @@ void BenchPrinting::screenLoadUntilAnswer()
     QFETCH(bool, discovery);
     if (!useServer(server))
         QSKIP("no private CUPS server");
-    SystemPrinting printing;
+    SystemPrinting printing(QStringLiteral(TOVIK_PRINTING_MODULE_PATH));
     const Services services = servicesWith(printing, discovery);
     const Program program = Spotrel::program();
     QBENCHMARK
@@ -193,7 +193,7 @@ void BenchPrinting::worksheetToPrivateCupsd()
 {
     if (!useServer(Server::PrivateCupsd))
         QSKIP("no private CUPS server");
-    SystemPrinting printing;
+    SystemPrinting printing(QStringLiteral(TOVIK_PRINTING_MODULE_PATH));
     const Worksheet sheet = worksheetFor(QStringLiteral("spotrel"));
     QBENCHMARK
     {

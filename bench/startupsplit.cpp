@@ -178,7 +178,7 @@ int main(int argc, char **argv)
     split.mark("style");
     ModuleSoundPlayer sound(QStringLiteral(TOVIK_SOUND_MODULE_PATH));
     split.mark("sound player (no module yet)");
-    SystemPrinting printing;
+    SystemPrinting printing(QStringLiteral(TOVIK_PRINTING_MODULE_PATH));
     DiscoveryAfterFirstFrame printers(&printing);
     QObject::connect(&printers, &DiscoveryAfterFirstFrame::opened, &sound, &ModuleSoundPlayer::prepare);
     split.mark("printer system object");

@@ -30,7 +30,8 @@ set(TOVIK_INSTALL_PROGRAMDIR lib/tovik-kvr CACHE STRING
 function(tovik_add_program name)
     add_executable(${name} WIN32 main.cpp)
     target_link_libraries(${name} PRIVATE ${name}_core)
-    add_dependencies(${name} tovik_sounds)
+    # Its modules are loaded from beside it at run time: built with it.
+    add_dependencies(${name} tovik_sounds tovik_sound_module tovik_printing_module)
     install(TARGETS ${name} RUNTIME DESTINATION ${TOVIK_INSTALL_PROGRAMDIR})
     file(RELATIVE_PATH _target /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${TOVIK_INSTALL_PROGRAMDIR}/${name})
     set(_link ${CMAKE_BINARY_DIR}/install-links/${name})

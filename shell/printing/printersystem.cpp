@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/printersystem.h"
 
-#include "printing/printerqueries.h"
+#include "printing/printingmodule.h"
 
-#include <QPrinter>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QPromise>
 
 #include <condition_variable>
@@ -26,31 +28,63 @@ std::mutex &printSupportLock()
     return lock;
 }
 
-PrinterPresence askForPrinters()
+// The module's calls, loaded by the first job that needs them. The module
+// stays loaded for the life of the process (a QLibrary unloads nothing when
+// it goes), as its code may still be running on a worker nobody waits for.
+class ModuleCalls
+{
+public:
+    explicit ModuleCalls(const QString &path) : m_library(path) {}
+
+    // Null when the module cannot be used. Call with printSupportLock() held.
+    const PrintingModule *get()
+    {
+        if (m_tried)
+            return m_module;
+        m_tried = true;
+        using Entry = const PrintingModule *(*)();
+        if (m_library.load()) {
+            if (auto entry = reinterpret_cast<Entry>(m_library.resolve(PrintingModule::EntryPoint)))
+                m_module = entry();
+        }
+        if (!m_module)
+            qWarning("no printing: %s", qUtf8Printable(m_library.errorString()));
+        return m_module;
+    }
+
+private:
+    QLibrary m_library;
+    bool m_tried = false;
+    const PrintingModule *m_module = nullptr;
+};
+
+PrinterPresence askForPrinters(ModuleCalls &calls)
 {
     const std::lock_guard lock(printSupportLock());
-    const PrinterQueryResult detailed = queryPrintersDetailed();
-    const PrinterQueryResult brief = queryPrintersBrief();
+    const PrintingModule *module = calls.get();
+    if (!module)
+        return printerPresence(std::nullopt, std::nullopt);
+    const PrinterQueryResult detailed = module->queryPrintersDetailed();
+    const PrinterQueryResult brief = module->queryPrintersBrief();
     return printerPresence(detailed, brief);
 }
 
-bool printOnDefaultPrinter(const Worksheet &sheet)
+bool printOnDefaultPrinter(ModuleCalls &calls, const Worksheet &sheet)
 {
     const std::lock_guard lock(printSupportLock());
-    QPrinter printer(QPrinter::HighResolution);
-    // Without any printer Qt falls back to writing a file, and there is no
-    // file to write: the job is refused rather than sent nowhere.
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
-        return false;
-    printer.setCopyCount(1);
-    printer.setDocName(sheet.caption);
-    return printWorksheet(printer, sheet);
+    const PrintingModule *module = calls.get();
+    return module && module->printOnDefaultPrinter(sheet.caption, [&sheet](QPagedPaintDevice &printer) {
+        return printWorksheet(printer, sheet);
+    });
 }
 
 } // namespace
 
 struct SystemPrinting::Queue : std::enable_shared_from_this<Queue>
 {
+    explicit Queue(const QString &modulePath) : calls(modulePath) {}
+
+    ModuleCalls calls; // used by the worker only
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<std::function<void()>> jobs;
@@ -102,7 +136,7 @@ struct SystemPrinting::Queue : std::enable_shared_from_this<Queue>
     }
 };
 
-SystemPrinting::SystemPrinting() : m_queue(std::make_shared<Queue>()) {}
+SystemPrinting::SystemPrinting(const QString &modulePath) : m_queue(std::make_shared<Queue>(modulePath)) {}
 
 SystemPrinting::~SystemPrinting() = default;
 
@@ -113,8 +147,8 @@ QFuture<PrinterPresence> SystemPrinting::discover()
     auto promise = std::make_shared<QPromise<PrinterPresence>>();
     promise->start();
     m_discovery = promise->future();
-    m_queue->post([promise] {
-        promise->addResult(askForPrinters());
+    m_queue->post([promise, queue = m_queue.get()] {
+        promise->addResult(askForPrinters(queue->calls));
         promise->finish();
     });
     return m_discovery;
@@ -135,8 +169,8 @@ QFuture<bool> SystemPrinting::print(const Worksheet &sheet)
         if (auto q = queue.lock())
             q->printDone();
     });
-    m_queue->post([promise, sheet, pending] {
-        promise->addResult(printOnDefaultPrinter(sheet));
+    m_queue->post([promise, sheet, pending, queue = m_queue.get()] {
+        promise->addResult(printOnDefaultPrinter(queue->calls, sheet));
         promise->finish();
     });
     return future;
@@ -152,6 +186,11 @@ bool SystemPrinting::waitForIdle(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(m_queue->mutex);
     return m_queue->changed.wait_for(lock, timeout, [this] { return !m_queue->working; });
+}
+
+QString SystemPrinting::besideProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TOVIK_PRINTING_MODULE_NAME));
 }
 
 } // namespace Tovik

@@ -3,15 +3,20 @@
 
 #include "printing/printerservices.h"
 
+#include <QString>
+
 #include <chrono>
 #include <memory>
 
 namespace Tovik {
 
-// The system's own printers, through Qt Print Support: discovery and the
-// printing of the worksheet both run on a worker thread, one job after the
-// other, so that a printing system that is slow to answer, or never answers,
-// never holds up the screens.
+// The system's own printers, through Qt Print Support in the printing module
+// (PrintingModule): discovery and the printing of the worksheet both run on a
+// worker thread, one job after the other, so that a printing system that is
+// slow to answer, or never answers, never holds up the screens. The worker
+// loads the module with its first job. Without a usable module every query
+// fails (the screens show the error line) and no worksheet is printed, with
+// one warning; the program goes on working.
 //
 // The worker is a plain thread that nobody joins: a call into the printing
 // system cannot be interrupted, and a thread pool would wait for it when it
@@ -20,7 +25,7 @@ namespace Tovik {
 class SystemPrinting : public PrinterDiscovery, public WorksheetPrinter
 {
 public:
-    SystemPrinting();
+    explicit SystemPrinting(const QString &modulePath = besideProgram());
     // Returns at once; work still running finishes (or stays stuck) on its own.
     ~SystemPrinting() override;
 
@@ -33,6 +38,9 @@ public:
     bool waitForPrints(std::chrono::milliseconds timeout);
     // Waits up to the timeout until no work at all is left; true when none is.
     bool waitForIdle(std::chrono::milliseconds timeout);
+
+    // The module in the program's own folder (its modules/ folder).
+    static QString besideProgram();
 
 private:
     struct Queue;

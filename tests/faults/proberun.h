@@ -40,18 +40,20 @@ inline bool placeFile(const QString &from, const QString &to)
            QFile::copy(from, to);
 }
 
-// A program folder: the probe, its sound module and the two sound files, as
-// an installed program has them. Made next to the probe, so that the probe
-// can be linked rather than copied.
+// A program folder: the probe, its sound and printing modules and the two
+// sound files, as an installed program has them. Made next to the probe, so
+// that the probe can be linked rather than copied.
 inline bool makeProgramFolder(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         return false;
-    const QString module = QStringLiteral("modules/") + QFileInfo(QStringLiteral(TOVIK_SOUND_MODULE_PATH)).fileName();
     if (!QDir(folder).mkpath(QStringLiteral("modules")) ||
-        !placeFile(QStringLiteral(TOVIK_PROBE_PATH), QDir(folder).filePath(QStringLiteral("tovik_fault_probe"))) ||
-        !placeFile(QStringLiteral(TOVIK_SOUND_MODULE_PATH), QDir(folder).filePath(module)))
+        !placeFile(QStringLiteral(TOVIK_PROBE_PATH), QDir(folder).filePath(QStringLiteral("tovik_fault_probe"))))
         return false;
+    for (const QString module : {QStringLiteral(TOVIK_SOUND_MODULE_PATH), QStringLiteral(TOVIK_PRINTING_MODULE_PATH)}) {
+        if (!placeFile(module, QDir(folder).filePath(QStringLiteral("modules/") + QFileInfo(module).fileName())))
+            return false;
+    }
     for (const QString &name : {QStringLiteral("right.wav"), QStringLiteral("wrong.wav")}) {
         if (!QFile::copy(soundFile(name), QDir(folder).filePath(name)))
             return false;

@@ -100,6 +100,7 @@ for entry in "${entries[@]}"; do
     [[ $exe == "$progdir/$program" ]] || fail "$command runs $exe, expected $progdir/$program"
     [[ -s $progdir/right.wav && -s $progdir/wrong.wav ]] || fail "the sounds are not beside $exe"
     [[ -s $progdir/modules/libtovik-sound.so ]] || fail "the sound module is not in $progdir/modules"
+    [[ -s $progdir/modules/libtovik-printing.so ]] || fail "the printing module is not in $progdir/modules"
 
     title=$(xprop -id "$win" -notype _NET_WM_NAME)
     [[ $title == "_NET_WM_NAME = \"$caption\"" ]] || fail "$program: caption is [$title], expected [$caption]"
@@ -135,7 +136,10 @@ for entry in "${entries[@]}"; do
     # program folder, with the audio libraries it brings.
     grep -q "$progdir/modules/libtovik-sound.so" "/proc/$app_pid/maps" ||
         fail "$program: the sound module was not loaded from $progdir after the title animation"
-    echo "$program: [$caption], icon sizes $sizes, class $wmclass, runs $exe, title animation ended, sound module loaded"
+    # So is the printing module, by the printers' discovery.
+    grep -q "$progdir/modules/libtovik-printing.so" "/proc/$app_pid/maps" ||
+        fail "$program: the printing module was not loaded from $progdir after the title animation"
+    echo "$program: [$caption], icon sizes $sizes, class $wmclass, runs $exe, title animation ended, sound and printing modules loaded"
 
     wmctrl -i -c "$win"
     gone() { ! kill -0 "$app_pid" 2>/dev/null; }

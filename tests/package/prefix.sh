@@ -28,9 +28,11 @@ names() { printf '%s\n' "$@" | LC_ALL=C sort | tr '\n' ' '; }
     fail "bin/ holds [$(listing "$prefix/bin")], expected the five commands"
 [[ $(listing "$progdir") == "$(names "${programs[@]}" right.wav wrong.wav modules)" ]] ||
     fail "the program folder holds [$(listing "$progdir")], expected the five programs, the two sounds and modules/"
-[[ $(listing "$progdir/modules") == "$(names libtovik-sound.so)" ]] ||
-    fail "modules/ holds [$(listing "$progdir/modules")], expected the sound module"
-[[ $(head -c4 "$progdir/modules/libtovik-sound.so" | od -An -c | tr -d ' ') == 177ELF ]] || fail "the sound module is no ELF file"
+[[ $(listing "$progdir/modules") == "$(names libtovik-printing.so libtovik-sound.so)" ]] ||
+    fail "modules/ holds [$(listing "$progdir/modules")], expected the printing and sound modules"
+for module in libtovik-printing.so libtovik-sound.so; do
+    [[ $(head -c4 "$progdir/modules/$module" | od -An -c | tr -d ' ') == 177ELF ]] || fail "modules/$module is no ELF file"
+done
 
 for program in "${programs[@]}"; do
     command=$prefix/bin/$program

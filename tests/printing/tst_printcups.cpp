@@ -37,7 +37,7 @@ private:
     // The program's window on the real printing services.
     struct Run
     {
-        SystemPrinting printing;
+        SystemPrinting printing{QStringLiteral(TOVIK_PRINTING_MODULE_PATH)};
         std::unique_ptr<AppWindow> window;
         explicit Run(const QString &name)
         {
@@ -83,7 +83,7 @@ void TestPrintCups::initTestCase()
 
 void TestPrintCups::discoveryListsTheDefaultPrinter()
 {
-    SystemPrinting printing;
+    SystemPrinting printing(QStringLiteral(TOVIK_PRINTING_MODULE_PATH));
     const QFuture<PrinterPresence> answer = printing.discover();
     QVERIFY(printing.waitForIdle(60s));
     QVERIFY(answer.isFinished());

@@ -57,7 +57,7 @@ void TestPrintSilent::initTestCase()
 
 void TestPrintSilent::screensLoadAndWorkWhileTheServerIsSilent()
 {
-    SystemPrinting printing;
+    SystemPrinting printing(QStringLiteral(TOVIK_PRINTING_MODULE_PATH));
     Services services;
     services.printers = &printing;
     services.worksheetPrinter = &printing;
@@ -98,7 +98,7 @@ void TestPrintSilent::printingServicesGoWithoutWaiting()
 {
     QFuture<PrinterPresence> answer;
     {
-        SystemPrinting printing;
+        SystemPrinting printing(QStringLiteral(TOVIK_PRINTING_MODULE_PATH));
         answer = printing.discover();
         QTRY_VERIFY_WITH_TIMEOUT(!m_accepted.isEmpty(), 20000);
         // Gone while its worker waits on the server: this returns at once.

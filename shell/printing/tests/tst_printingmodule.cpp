@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Without a usable printing module the printers cannot be asked for and no
+// worksheet is printed: the screens learn that the query failed, the print
+// job is refused, and the program says why once.
+#include "printing/printersystem.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tovik;
+
+class TestPrintingModule : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void withoutTheModuleNothingIsPrinted_data();
+    void withoutTheModuleNothingIsPrinted();
+};
+
+void TestPrintingModule::withoutTheModuleNothingIsPrinted_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::newRow("missing") << QStringLiteral("modules/libtovik-printing.so");
+    // A library that is there but is no printing module.
+    QTest::newRow("another module") << QStringLiteral(TOVIK_SOUND_MODULE_PATH);
+}
+
+void TestPrintingModule::withoutTheModuleNothingIsPrinted()
+{
+    QFETCH(QString, module);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir::isAbsolutePath(module) ? module : folder.filePath(module);
+    SystemPrinting printing(path);
+    // Once, for the first job: the second does not try again.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no printing: .+")));
+    QFuture<PrinterPresence> discovery = printing.discover();
+    QVERIFY(printing.waitForIdle(std::chrono::seconds(10)));
+    QVERIFY(discovery.isFinished() && discovery.resultCount() == 1);
+    const PrinterPresence presence = discovery.result();
+    QCOMPARE(presence.list1, QStringList{printerQueryError});
+    QCOMPARE(presence.numPrtNT, 0);
+    QCOMPARE(presence.numPrt9x, 0);
+    QCOMPARE(presence.sPrt, QString());
+
+    Worksheet sheet;
+    sheet.caption = QStringLiteral("Spotrel");
+    QFuture<bool> job = printing.print(sheet);
+    QVERIFY(printing.waitForPrints(std::chrono::seconds(10)));
+    QVERIFY(job.isFinished() && job.resultCount() == 1);
+    QCOMPARE(job.result(), false);
+}
+
+QTEST_GUILESS_MAIN(TestPrintingModule)
+#include "tst_printingmodule.moc"
