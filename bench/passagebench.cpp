@@ -237,9 +237,11 @@ void PassageBench::relayoutAfterResize_data()
         << true << nearly << false << int(Figure::Bare);
     QTest::newRow("relayout and repaint at 3840x2160 beyond the bare window's")
         << true << nearly << false << int(Figure::Difference);
-    // As when the screen's resolution changes or the window moves to another
-    // screen: no picture of any fragment, glyph or drawing is kept for the
-    // new size, in either of Qt Test's runs of the row.
+    // As when the window is given a size it has not had before: no picture
+    // of any fragment or drawing is kept for the new size, in either of Qt
+    // Test's runs of the row. The text keeps its size in whole pixels over
+    // most of these few-pixel steps, so the glyph pictures drawn anew are
+    // those at new places across (a quarter pixel each).
     QTest::newRow("relayout and repaint at 3840x2160 to a size not seen before beyond the bare window's")
         << true << nearly << true << int(Figure::Difference);
     // From a quarter of the size every window needs a new frame of 33 MB.
