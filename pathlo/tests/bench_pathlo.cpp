@@ -146,19 +146,23 @@ void PathloBench::presentMatchingPosition_data()
 void PathloBench::presentMatchingPosition()
 {
     // Level 5: the curves with most crossings; each round presents the next
-    // picture of the level, with its repaint.
+    // picture of the level, with its repaint. The median of 20, as for the
+    // answer: a mean of the few rounds a 100 ms run holds is one slow frame
+    // of the server away from another figure.
     QFETCH(QSize, window);
     m_screen->resize(window);
     present(4, 0);
-    qint16 exercise = 0;
-    QBENCHMARK
-    {
-        exercise = qint16((exercise + 1) % 5);
-        m_screen->levelctr = 4;
-        m_screen->exerctr = exercise;
-        m_screen->LoadScreen();
-        repaint();
-    }
+    settle();
+    const double median = TovikBench::medianOfSteps(
+        20, [this](int) { m_screen->stopTimers(); },
+        [this](int round) {
+            m_screen->levelctr = 4;
+            m_screen->exerctr = qint16((round + 1) % 5);
+            m_screen->LoadScreen();
+            repaint();
+        });
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
+    m_screen->stopTimers();
 }
 
 void PathloBench::repaintWholeScreen_data()

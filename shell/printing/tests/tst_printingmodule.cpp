@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Without a usable printing module the printers cannot be asked for and no
-// worksheet is printed: the screens learn that the query failed, the print
-// job is refused, and the program says why once.
+// Qt Print Support is reached through the printing module alone. Without a
+// usable module the printers cannot be asked for and no worksheet is
+// printed: the screens learn that the query failed, the print job is
+// refused, and the program says why once.
 #include "printing/printersystem.h"
+#include "testing/libraries.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,9 +18,32 @@ class TestPrintingModule : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void programsLeaveQtPrintSupportToTheModule_data();
+    void programsLeaveQtPrintSupportToTheModule();
     void withoutTheModuleNothingIsPrinted_data();
     void withoutTheModuleNothingIsPrinted();
 };
+
+void TestPrintingModule::programsLeaveQtPrintSupportToTheModule_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("module");
+    if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty())
+        QSKIP("readelf is not installed");
+    const QStringList programs = QStringLiteral(TOVIK_PROGRAMS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    for (const QString &program : programs)
+        QTest::newRow(qPrintable(QFileInfo(program).fileName())) << program << false;
+    QTest::newRow("the printing module") << QStringLiteral(TOVIK_PRINTING_MODULE_PATH) << true;
+}
+
+void TestPrintingModule::programsLeaveQtPrintSupportToTheModule()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, module);
+    const QStringList needed = Testing::neededLibraries(file);
+    QVERIFY2(needed.contains(QLatin1String("libQt6Core.so.6")), qPrintable(needed.join(QLatin1Char(' '))));
+    QCOMPARE(needed.contains(QLatin1String("libQt6PrintSupport.so.6")), module);
+}
 
 void TestPrintingModule::withoutTheModuleNothingIsPrinted_data()
 {

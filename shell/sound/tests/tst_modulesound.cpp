@@ -5,6 +5,7 @@
 // against Qt Multimedia, which is what the module is for.
 
 #include "sound/modulesoundplayer.h"
+#include "testing/libraries.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,22 +37,6 @@ void listen(QtMsgType type, const QMessageLogContext &context, const QString &me
     }
     if (g_previous)
         g_previous(type, context, message);
-}
-
-QStringList neededLibraries(const QString &file)
-{
-    QProcess readelf;
-    readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), QStringLiteral("--wide"), file});
-    if (!readelf.waitForFinished(30000) || readelf.exitCode() != 0)
-        return {};
-    QStringList needed;
-    const QStringList lines = QString::fromLocal8Bit(readelf.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const qsizetype open = line.indexOf(QLatin1String("Shared library: ["));
-        if (line.contains(QLatin1String("(NEEDED)")) && open >= 0)
-            needed.append(line.mid(open + 17).section(QLatin1Char(']'), 0, 0));
-    }
-    return needed;
 }
 
 } // namespace
@@ -172,7 +157,7 @@ void TestModuleSound::programsLeaveQtMultimediaToTheModule()
 {
     QFETCH(QString, file);
     QFETCH(bool, module);
-    const QStringList needed = neededLibraries(file);
+    const QStringList needed = Testing::neededLibraries(file);
     QVERIFY2(needed.contains(QLatin1String("libQt6Core.so.6")), qPrintable(needed.join(QLatin1Char(' '))));
     QCOMPARE(needed.contains(QLatin1String("libQt6Multimedia.so.6")), module);
 }
