@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace Testing {
 
@@ -23,6 +26,20 @@ inline QStringList neededLibraries(const QString &file)
             needed.append(line.mid(open + 17).section(QLatin1Char(']'), 0, 0));
     }
     return needed;
+}
+
+// The rows of a test of what the programs and one module of theirs link:
+// `file` each program of `programs` ("path|path|...") and then the module,
+// `module` whether the row is the module. Skips where readelf is missing.
+inline void addProgramsAndModuleRows(const QString &programs, const QString &module, const char *moduleRow)
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("module");
+    if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty())
+        QSKIP("readelf is not installed");
+    for (const QString &program : programs.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        QTest::newRow(qPrintable(QFileInfo(program).fileName())) << program << false;
+    QTest::newRow(moduleRow) << module << true;
 }
 
 } // namespace Testing

@@ -6,9 +6,7 @@
 #include "printing/printersystem.h"
 #include "testing/libraries.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,14 +24,8 @@ private Q_SLOTS:
 
 void TestPrintingModule::programsLeaveQtPrintSupportToTheModule_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("module");
-    if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty())
-        QSKIP("readelf is not installed");
-    const QStringList programs = QStringLiteral(TOVIK_PROGRAMS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    for (const QString &program : programs)
-        QTest::newRow(qPrintable(QFileInfo(program).fileName())) << program << false;
-    QTest::newRow("the printing module") << QStringLiteral(TOVIK_PRINTING_MODULE_PATH) << true;
+    Testing::addProgramsAndModuleRows(QStringLiteral(TOVIK_PROGRAMS), QStringLiteral(TOVIK_PRINTING_MODULE_PATH),
+                                      "the printing module");
 }
 
 void TestPrintingModule::programsLeaveQtPrintSupportToTheModule()

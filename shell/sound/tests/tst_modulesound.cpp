@@ -143,14 +143,8 @@ void TestModuleSound::unusableModuleLeavesTheProgramSilent()
 
 void TestModuleSound::programsLeaveQtMultimediaToTheModule_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("module");
-    if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty())
-        QSKIP("readelf is not installed");
-    const QStringList programs = QStringLiteral(TOVIK_PROGRAMS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    for (const QString &program : programs)
-        QTest::newRow(qPrintable(QFileInfo(program).fileName())) << program << false;
-    QTest::newRow("the sound module") << QStringLiteral(TOVIK_SOUND_MODULE_PATH) << true;
+    Testing::addProgramsAndModuleRows(QStringLiteral(TOVIK_PROGRAMS), QStringLiteral(TOVIK_SOUND_MODULE_PATH),
+                                      "the sound module");
 }
 
 void TestModuleSound::programsLeaveQtMultimediaToTheModule()
