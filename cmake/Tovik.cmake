@@ -39,3 +39,21 @@ function(tovik_add_program name)
     file(CREATE_LINK ${_target} ${_link} SYMBOLIC)
     install(FILES ${_link} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
+
+# tovik_add_module(<target> <name> SOURCES <files...> LIBRARIES <targets...>
+#                  PATH_DEFINE <macro>)
+# A module the programs load at run time: lib<name>.so in their modules/
+# folder, beside them in the build and in the installed program folder. The
+# shell is told its path relative to the program in <macro>.
+function(tovik_add_module target name)
+    cmake_parse_arguments(ARG "" "PATH_DEFINE" "SOURCES;LIBRARIES" ${ARGN})
+    add_library(${target} MODULE ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${name}
+        PREFIX lib
+        SUFFIX .so
+        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/modules)
+    install(TARGETS ${target} LIBRARY DESTINATION ${TOVIK_INSTALL_PROGRAMDIR}/modules)
+    target_compile_definitions(tovik_shell PRIVATE ${ARG_PATH_DEFINE}="modules/lib${name}.so")
+endfunction()
