@@ -8,7 +8,6 @@
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench judgeClick:mirrix   (one program)
 #include "mirrixscreen.h"
 #include "spotrelscreen.h"
-#include "surface/backingstore.h"
 #include "surface/fragmentcache.h"
 
 #include "framewait.h"
@@ -80,9 +79,6 @@ void PassageBench::initTestCase()
     for (const QString program : {QStringLiteral("spotrel"), QStringLiteral("mirrix")}) {
         auto &screen = m_screens[program];
         screen.reset(makeScreen(program));
-        // The screen stands for the program's window here, and keeps its
-        // backing store ready as that window does.
-        keepBackingStoreReady(screen.get());
         screen->resize(1920, 1080);
         screen->load();
         screen->show();

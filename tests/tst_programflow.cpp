@@ -9,7 +9,6 @@
 #include "testing/recordingsound.h"
 
 #include <QAccessible>
-#include <QBackingStore>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
@@ -165,9 +164,6 @@ void TestProgramFlow::firstPaintShowsTheTitleScreenAtTheWindowsSize()
     window.showEmpty();
     QVERIFY(window.isVisible());
     QVERIFY(!window.currentScreen());
-    // Its backing store has the window's size before the first paint, so the
-    // paint finds its memory there (the window provides it in one go).
-    QCOMPARE(window.backingStore()->size(), window.size());
     window.start();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(watcher.paints > 0);
@@ -178,7 +174,6 @@ void TestProgramFlow::firstPaintShowsTheTitleScreenAtTheWindowsSize()
     QVERIFY(watcher.titleSizes.size() <= 2);
     QCOMPARE(watcher.otherSizes, 0);
     QCOMPARE(watcher.titleSizes.last(), window.size());
-    QCOMPARE(window.backingStore()->size(), window.size());
     // The icon is drawn and handed over after the first frame, not before it.
     QVERIFY(!watcher.iconBeforeFirstPaint);
     QTRY_VERIFY(!window.windowIcon().isNull());

@@ -4,10 +4,10 @@
 #include "pictures/art.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
-#include "surface/backingstore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,9 +32,6 @@ AppWindow::AppWindow(const Program &program, const Services &services, QWidget *
     setPalette(pal);
     setAutoFillBackground(true);
     setMinimumSize(1, 1);
-    // Shown and at every new size, the store's memory is there before the
-    // paint, instead of coming a page fault at a time while the paint fills it.
-    keepBackingStoreReady(this);
 }
 
 AppWindow::~AppWindow()
@@ -198,16 +195,19 @@ void AppWindow::closeEvent(QCloseEvent *event)
 void AppWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // The window is not to be moved or made smaller than the screen: whenever
-    // it leaves the maximised state other than by being minimised, it goes back.
     if (event->type() == QEvent::WindowStateChange && isVisible() && !m_quitting) {
-        const Qt::WindowStates state = windowState();
-        if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-            QTimer::singleShot(0, this, [this] {
-                if (!m_quitting && !(windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen)))
-                    showMaximized();
-            });
+        // Once the state change has been handled, with the size it brought.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_quitting && isVisible() && m_maximise.shouldAsk(windowState(), size()))
+                showMaximized();
+        });
     }
+}
+
+void AppWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_maximise.resized(size());
 }
 
 } // namespace Tovik

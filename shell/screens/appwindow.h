@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "screens/maximiserule.h"
 #include "screens/program.h"
 
 #include <QPointer>
@@ -42,6 +43,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -61,6 +63,7 @@ private:
     bool m_holdingPointer = false;
     // The window icon is set once the first frame is out (start()).
     bool m_iconAfterFirstPaint = false;
+    MaximiseRule m_maximise;
 };
 
 } // namespace Tovik

@@ -249,6 +249,7 @@ private:
              report(QStringLiteral("screen"),
                     QStringLiteral("%1x%2").arg(window->width()).arg(window->height()));
              report(QStringLiteral("dpr"), QString::number(window->devicePixelRatio()));
+             report(QStringLiteral("platform"), QGuiApplication::platformName());
          }},
         // A click on the figure opens the exercises without waiting for the
         // animation to end.

@@ -39,7 +39,7 @@ deb=$(readlink -f "${debs[0]}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-package.XXXXXX")
 app_pid='' installed=0
-source "$(dirname "${BASH_SOURCE[0]}")/../xvfb/desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/desktop.sh"
 apt() { DEBIAN_FRONTEND=noninteractive apt-get -y -q -o Dpkg::Use-Pty=0 "$@" </dev/null; }
 cleanup() {
     stop "$app_pid"
@@ -68,9 +68,15 @@ if ! apt install --no-install-recommends "$deb" >"$work/install.log" 2>&1; then
 fi
 installed=1
 echo "installed $(dpkg-query -W -f='${Package} ${Version}' tovik-kvr)"
+# On a desktop without X11 the programs open through Qt's Wayland plug-in,
+# which the package recommends: apt installs it with the programs.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+wayland=',[[:space:]]*qt6-wayland[[:space:](,]'
+[[ ,$recommends, =~ $wayland ]] || fail "the package does not recommend qt6-wayland (Recommends: $recommends)"
+echo "recommends: $recommends"
 dpkg -L tovik-kvr >"$work/files"
 
-desktop_start "$screen_w" "$screen_h" "$work" || fail "no desktop (Xvfb + openbox) to run the programs in"
+desktop_start xcb "$screen_w" "$screen_h" "$work" || fail "no desktop (Xvfb + openbox) to run the programs in"
 mkdir -m 700 "$work/runtime"
 
 count() { # file hex [crop]: pixels of one colour

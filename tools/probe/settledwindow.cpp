@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -29,7 +30,13 @@ bool waitForSettledWindow(QWidget &window, int timeoutMs)
         pumpEvents(40);
         const QWindow *handle = window.windowHandle();
         const QRect now(window.mapToGlobal(QPoint(0, 0)), window.size());
-        const bool ready = handle && handle->isExposed() && window.isMaximized();
+        // Maximised by a window manager, or tiled over the whole screen by a
+        // compositor that places its windows itself (and declines to
+        // maximise them).
+        const QScreen *screen = window.screen();
+        const bool fills =
+            window.isMaximized() || (screen && window.size() == screen->availableGeometry().size());
+        const bool ready = handle && handle->isExposed() && fills;
         steady = ready && now == last ? steady + 1 : 0;
         last = now;
         if (steady >= 4)

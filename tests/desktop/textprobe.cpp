@@ -12,6 +12,9 @@
 //                                   "<x> <y> <width> <height> <objectName>"
 // Under xcb the photograph is read back from the X server, so it is what a
 // person sees; under offscreen it is the reference the two are compared with.
+// Where the platform gives a window no way to read the screen (Wayland),
+// TOVIK_PHOTOGRAPHER names a command that, given a file name, photographs the
+// window's contents from the compositor into that PNG file.
 #include "programs.h"
 #include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
@@ -27,6 +30,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QProcess>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyleFactory>
@@ -54,6 +58,21 @@ constexpr int settleTimeoutMs = 20000;
 // window's pixels from the X server.
 QImage photograph(QWidget &window)
 {
+    const QString photographer = qEnvironmentVariable("TOVIK_PHOTOGRAPHER");
+    if (!photographer.isEmpty()) {
+        QStringList command = QProcess::splitCommand(photographer);
+        const QString file =
+            QDir(QDir::tempPath())
+                .filePath(QStringLiteral("tovik-text-probe-%1.png").arg(QCoreApplication::applicationPid()));
+        command << file;
+        const QString program = command.takeFirst();
+        const int status = QProcess::execute(program, command);
+        QImage shot(file);
+        QFile::remove(file);
+        if (status != 0 || shot.isNull())
+            die(QStringLiteral("%1 took no photograph (exit status %2)").arg(photographer).arg(status));
+        return shot.convertToFormat(QImage::Format_RGB32);
+    }
     const QPoint at = window.mapToGlobal(QPoint(0, 0));
     QScreen *screen = window.screen();
     const QPixmap shot = screen->grabWindow(0, at.x(), at.y(), window.width(), window.height());
@@ -133,7 +152,8 @@ QImage steadyPhotograph(QWidget &window, const QString &folder, const QString &s
     const QRect box = differingBox(next, previous);
     next.save(QDir(folder).filePath(screenName + QStringLiteral("-unsteady-1.png")));
     previous.save(QDir(folder).filePath(screenName + QStringLiteral("-unsteady-2.png")));
-    die(QStringLiteral("the %1 screen kept changing for %2 s: %3 photographs, the last two differ in %4x%5 at %6,%7")
+    die(QStringLiteral(
+            "the %1 screen kept changing for %2 s: %3 photographs, the last two differ in %4x%5 at %6,%7")
             .arg(screenName)
             .arg(settleTimeoutMs / 1000)
             .arg(taken)
@@ -203,6 +223,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(name);
     QApplication::setOrganizationName(QStringLiteral("Tovik KVR"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOVIK_APP_ID_PREFIX ".") + name);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ensureFonts();
     QDir().mkpath(folder);
@@ -215,7 +236,7 @@ int main(int argc, char **argv)
     AppWindow window(program, services);
     window.start();
     if (!waitForSettledWindow(window, settleTimeoutMs))
-        die(QStringLiteral("the window was not exposed and maximised at a steady size within %1 s")
+        die(QStringLiteral("the window was not exposed and filling its screen at a steady size within %1 s")
                 .arg(settleTimeoutMs / 1000));
 
     {

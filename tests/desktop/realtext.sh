@@ -1,27 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# realtext.sh <tovik_text_probe> <tovik_ink_compare> <program> <width>x<height> <folder>
+# realtext.sh <platform> <tovik_text_probe> <tovik_ink_compare> <program> <width>x<height> <folder>
 #
 # Whether a real window shows the texts that the offscreen rendering shows.
-# The probe builds the program's window on its own Xvfb display of the given
-# size under openbox (xcb) and photographs the title screen at its end state
-# and the first exercise screen from the X server; then it renders the same
+# The probe builds the program's window on a private desktop of the given
+# platform and size (xcb: Xvfb under openbox; wayland: headless sway) and
+# photographs the title screen at its end state and the first exercise screen
+# from the desktop's screen (on X11 the probe reads the X server itself; on
+# Wayland photograph.sh takes the picture with grim); then it renders the same
 # two screens offscreen on a screen of the window's client size. Every text
 # region (title, samples, captions, passage fragments, gapwise's rows, the
 # buttons) is compared by its ink. The pictures stay in <folder>.
-# Exits 77 (skipped) only when Xvfb is not installed.
+# Exits 77 (skipped) only when the platform's server is not installed.
 set -euo pipefail
 
-probe=${1:?usage: realtext.sh <probe> <comparer> <program> <WxH> <folder>}
-comparer=${2:?}
-program=${3:?}
-size=${4:?}
-out=${5:?}
+usage="usage: realtext.sh <xcb|wayland> <probe> <comparer> <program> <WxH> <folder>"
+platform=${1:?$usage}
+probe=${2:?$usage}
+comparer=${3:?$usage}
+program=${4:?$usage}
+size=${5:?$usage}
+out=${6:?$usage}
 screen_w=${size%x*}
 screen_h=${size#*x}
 
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-desktop_require
+desktop_require "$platform"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-realtext.XXXXXX")
 real_pid=''
@@ -33,17 +37,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-desktop_start "$screen_w" "$screen_h" "$work" || { echo "FAIL: no desktop (Xvfb + openbox) to run $program in"; exit 1; }
+desktop_start "$platform" "$screen_w" "$screen_h" "$work" || { echo "FAIL: no $platform desktop to run $program in"; exit 1; }
 
-real=$out/$program-$size/xcb
-reference=$out/$program-$size/offscreen
+real=$out/$program-$size/$platform
+reference=$out/$program-$size/offscreen-$platform
 rm -rf "$real" "$reference"
 mkdir -p "$real" "$reference"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 
 # The probes end by themselves; a bound keeps a hung one from holding CTest.
-QT_QPA_PLATFORM=xcb timeout 60 "$probe" "$program" "$real" &
+if [[ $platform == wayland ]]; then
+    export TOVIK_PHOTOGRAPHER="bash $(dirname "${BASH_SOURCE[0]}")/photograph.sh wayland org.tovik.kvr.$program"
+fi
+QT_QPA_PLATFORM=$platform timeout 60 "$probe" "$program" "$real" &
 real_pid=$!
 # The window's client area is known once the window manager has maximised it.
 while [[ ! -s $real/window.txt ]] && kill -0 "$real_pid" 2>/dev/null; do sleep 0.05; done
@@ -62,7 +69,7 @@ cat >"$work/offscreen.json" <<EOF
  "width": $client_w, "height": $client_h, "logicalDpi": $dpi, "logicalBaseDpi": 96, "dpr": $dpr}]}
 EOF
 reference_ok=1
-QT_QPA_PLATFORM="offscreen:configfile=$work/offscreen.json" timeout 60 "$probe" "$program" "$reference" ||
+QT_QPA_PLATFORM="offscreen:configfile=$work/offscreen.json" TOVIK_PHOTOGRAPHER='' timeout 60 "$probe" "$program" "$reference" ||
     reference_ok=0
 wait "$real_pid" || { echo "FAIL: the probe did not photograph $program in a real window"; exit 1; }
 ((reference_ok)) || { echo "FAIL: the probe did not render $program offscreen"; exit 1; }

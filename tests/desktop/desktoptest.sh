@@ -13,7 +13,7 @@ set -euo pipefail
 clients=${1:?usage: desktoptest.sh <tovik_x_clients>}
 
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-desktop_require
+desktop_require xcb
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tovik-desktop.XXXXXX")
 cleanup() {
@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-desktop_start 1920 1080 "$work" || { echo "FAIL: no desktop came up"; exit 1; }
+desktop_start xcb 1920 1080 "$work" || { echo "FAIL: no desktop came up"; exit 1; }
 echo "display $DISPLAY"
 stop "$desktop_wm_pid"
 "$clients" 200 3 || { echo "FAIL: the display turned clients away"; exit 1; }
