@@ -849,9 +849,11 @@ void TestPathloScreen::noTickAfterTheScreenIsGone()
                       icon->mapTo(&window, icon->rect().center()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY(!screen);
+    // The trail's timer went with the screen: nothing is left to tick.
     QVERIFY(!trail);
-    QTest::qWait(800);
+    QCoreApplication::processEvents();
     QVERIFY(!window.findChild<PathloScreen *>());
+    QVERIFY(!window.findChild<QTimer *>(QStringLiteral("Timer2")));
 }
 
 void TestPathloScreen::everyControlHasAnAccessibleName()

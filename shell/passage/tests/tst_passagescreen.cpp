@@ -281,7 +281,9 @@ void TestPassageScreen::stoppedTimersStopThePreparation()
     QVERIFY(m_screen->preparationTimer()->isActive());
     m_screen->stopTimers();
     QVERIFY(!m_screen->preparationTimer()->isActive());
-    QTest::qWait(50);
+    // Nothing that is waiting to be handled starts it again.
+    QCoreApplication::processEvents();
+    QVERIFY(!m_screen->preparationTimer()->isActive());
     QVERIFY(!isPrepared(0, 7));
     QVERIFY(!isPrepared(0, 8));
 }
