@@ -422,8 +422,7 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole_data()
     const QString quickly =
         QStringLiteral("W0,W250,W250,R250,%1,W0,W150,R150,%2").arg(times(11, r0), times(13, r0));
     QTest::newRow("quickly one after another, gapwise")
-        << SoundServer::PulseAudio << "gapwise" << Sounds::Ours
-        << QStringLiteral("W0,W250,W250,R250,%1,W0,W150,R150,%2").arg(times(11, r0), times(13, r0));
+        << SoundServer::PulseAudio << "gapwise" << Sounds::Ours << quickly;
     // A right sound of the user's own that outlasts the feedback: the wrong
     // answer at the next exercise cuts it off.
     QTest::newRow("a wrong answer interrupting a right sound's tail, gapwise")
