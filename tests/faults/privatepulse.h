@@ -20,6 +20,8 @@
 #include <functional>
 #include <limits>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -153,14 +155,18 @@ public:
         if (!m_recorder.waitForStarted())
             return false;
         m_startUs = std::numeric_limits<qint64>::max();
+        m_growth.clear();
         m_watching = true;
         m_watcher = std::thread([this, file = QFile::encodeName(recording())] {
             constexpr qint64 BytesPerSecond = 44100 * 2 * 2;
             while (m_watching) {
                 struct stat info = {};
                 const qint64 now = steadyMicroseconds();
-                if (::stat(file.constData(), &info) == 0 && info.st_size > 0)
+                if (::stat(file.constData(), &info) == 0 && info.st_size > 0) {
                     m_startUs = std::min<qint64>(m_startUs, now - info.st_size * 1000000 / BytesPerSecond);
+                    if (m_growth.empty() || m_growth.back().second != info.st_size / 4)
+                        m_growth.emplace_back(now, info.st_size / 4);
+                }
                 std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
         });
@@ -186,6 +192,13 @@ public:
     // The steady clock (CLOCK_MONOTONIC) in microseconds at the first sample
     // of the last recording.
     qint64 recordingStartUs() const { return m_startUs; }
+    // When the last recording's file had grown to how many samples (steady
+    // clock in microseconds, samples): the server's clock and the steady
+    // clock drift apart, on PipeWire by tens of milliseconds a minute.
+    QList<std::pair<qint64, qint64>> recordingGrowth() const
+    {
+        return QList<std::pair<qint64, qint64>>(m_growth.begin(), m_growth.end());
+    }
 
     static qint64 steadyMicroseconds()
     {
@@ -282,6 +295,7 @@ private:
     std::thread m_watcher;
     std::atomic<bool> m_watching = false;
     std::atomic<qint64> m_startUs = 0;
+    std::vector<std::pair<qint64, qint64>> m_growth; // the watcher's, until it is joined
 };
 
 } // namespace Faults

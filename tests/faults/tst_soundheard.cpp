@@ -111,13 +111,28 @@ QByteArray builtInSound()
     return readAll(soundFile(QStringLiteral("default.wav")));
 }
 
-// A stretch of a recording and where it lies on the steady clock.
+// A stretch of a recording and where it lies on the steady clock: where
+// its first sample lies, and when its file had grown how far.
 struct Recording
 {
     qint64 startUs = 0;
+    QList<std::pair<qint64, qint64>> growth;
     Trace trace;
 
-    qint64 sampleAt(qint64 us) const { return (us - startUs) * trace.rate / 1000000; }
+    // The server's clock drifts from the steady clock, so a time is placed
+    // by the file's growth within a second of it: a sample cannot have been
+    // written before it was recorded.
+    qint64 sampleAt(qint64 us) const
+    {
+        qint64 start = std::numeric_limits<qint64>::max();
+        for (const auto &[at, samples] : growth) {
+            if (std::abs(at - us) <= 1000000)
+                start = std::min(start, at - samples * 1000000 / trace.rate);
+        }
+        if (start == std::numeric_limits<qint64>::max())
+            start = startUs;
+        return (us - start) * trace.rate / 1000000;
+    }
     bool covers(qint64 us) const
     {
         return us >= startUs && us - startUs < qint64(trace.samples.size()) * 1000000 / trace.rate;
@@ -488,7 +503,7 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
     QList<Recording> recordings;
     const auto finishRecording = [&] {
         const QByteArray raw = pulse->finishRecording();
-        recordings.append({pulse->recordingStartUs(), decodeRaw(raw, 44100, 2)});
+        recordings.append({pulse->recordingStartUs(), pulse->recordingGrowth(), decodeRaw(raw, 44100, 2)});
     };
     QVERIFY(pulse->startRecording());
     bool restarted = true;
@@ -543,11 +558,20 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
 
     int loudCount = 0;
     int loudWholeCount = 0;
+    QList<bool> loudWhole;
     for (qsizetype i = 0; i < heard.size(); ++i) {
         const Loudness loud = loudnessAfter(recordings, answers.at(i).us, nextAnswer(i));
+        loudWhole.append(loud.heard && loud.ms >= heard.at(i).expectedMs - 30.0);
         loudCount += loud.heard ? 1 : 0;
-        loudWholeCount += loud.heard && loud.ms >= heard.at(i).expectedMs - 30.0 ? 1 : 0;
+        loudWholeCount += loudWhole.last() ? 1 : 0;
     }
+    // PipeWire plays the recording through a graph of 48 kHz floats: its
+    // monitor hands it over a period (1024 frames) later, and resamples it
+    // on the way with a rate that follows its clock, so that no stretch of
+    // it stays like its file for long. There a sound is whole by loudness,
+    // once its start has shown it is its file's.
+    const bool throughPipeWire = server == SoundServer::PipeWire;
+    const double latestStart = LatestStartMs + (throughPipeWire ? 1024 * 1000.0 / 48000 : 0.0);
     int heardCount = 0;
     int wholeCount = 0;
     double latest = 0;
@@ -567,7 +591,8 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
         wholeCount += h.whole() ? 1 : 0;
         if (h.heard)
             latest = std::max(latest, h.startMs);
-        if (!h.whole() || h.startMs > LatestStartMs || h.startMs < -EarliestStartMs)
+        const bool whole = throughPipeWire ? h.heard && loudWhole.at(i) : h.whole();
+        if (!whole || h.startMs > latestStart || h.startMs < -EarliestStartMs)
             failures << line;
     }
     qInfo("%d answers: %d heard, %d whole, the latest starting %.1f ms after its answer; by loudness alone "
