@@ -13,11 +13,12 @@ class QLibrary;
 
 namespace Tovik {
 
-// The sound player the programs run with. The real player (EffectSoundPlayer,
-// over Qt Multimedia) lives in a module of its own beside the program,
-// because Qt Multimedia and the audio libraries under it (some twenty) cost
-// every program about 10 ms and 3 MB before its first frame if the program
-// is linked against them, and the first sound is needed only later.
+// The sound player the programs run with. The real player (PulseSoundPlayer,
+// over libpulse) lives in a module of its own beside the program, because
+// the audio library and the many libraries under it (sound file codecs,
+// D-Bus and more) would be loaded before every program's first frame if the
+// program were linked against them, and the first sound is needed only
+// later.
 //
 // prepare() loads the module on a worker thread, so that the user-interface
 // thread does not wait for it; the first play() makes the real player, after
@@ -56,7 +57,7 @@ private:
     std::unique_ptr<QLibrary> m_library; // never unloaded: the player's code lives there
     std::thread m_loader;
     bool m_loaded = false; // written by the loader, read after it is joined
-    bool m_tried = false; // makePlayer() has run
+    bool m_tried = false;  // makePlayer() has run
     std::unique_ptr<SoundPlayer> m_player;
     QString m_error;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tovik_fault_probe <program>
+// tovik_fault_probe <program> [--answers=<script>]
 // The program started exactly as its main starts it (runProgram: the real
 // window, sound player and printing), plus a driver that uses it as a child
 // would, in real time: a click on the title's figure, a wrong answer, a
@@ -8,6 +8,17 @@
 // window shows at each step is reported on stdout, one "key=value" line
 // each, with every sound the player starts ("sound.<step>=<file>") and the
 // longest the event loop stood still while the sounds were asked for.
+//
+// With --answers the driver plays a whole session instead: after the
+// figure, the answers of the script, then Quit. The script is a comma-
+// separated list of tokens: "R<ms>" or "W<ms>" answers rightly or wrongly
+// once the screen takes answers and at least <ms> have passed since it
+// began to, since the previous answer and since the last "go"; "S<ms>"
+// waits as long after the previous answer, reports "waiting=<n>" and waits
+// for a line on standard input (the test changes something meanwhile). Each answer is reported as
+// "answer.<n>=<R|W> <t>", t the steady clock in microseconds just before the answer is given, with
+// "answer.<n>.shown=right|wrong|none" after it and the sound it started as
+// "sound.answer.<n>=<file>".
 #include "passage/passagescreen.h"
 #include "programs.h"
 #include "screens/appwindow.h"
@@ -26,8 +37,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
+
+#include <poll.h>
+#include <unistd.h>
 
 using namespace Tovik;
 
@@ -88,6 +103,26 @@ QString text(const QObject *screen, const QString &name)
     if (const auto *field = find<QLineEdit>(screen, name))
         return field->text();
     return QStringLiteral("(none)");
+}
+
+// The steady clock in microseconds (CLOCK_MONOTONIC, shared with the test).
+qint64 steadyMicroseconds()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Whether a line has arrived on standard input; reads it if so.
+bool lineOnStdin()
+{
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&in, 1, 0) <= 0)
+        return false;
+    char c = 0;
+    while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
+    }
+    return true;
 }
 
 void type(QWindow *window, const QString &keys)
@@ -171,9 +206,11 @@ private:
 class Driver : public QObject
 {
 public:
-    explicit Driver(QObject *parent) : QObject(parent)
+    Driver(const QString &answers, QObject *parent) : QObject(parent)
     {
-        m_poll.setInterval(10);
+        if (!answers.isEmpty())
+            m_steps = sessionSteps(answers);
+        m_poll.setInterval(answers.isEmpty() ? 10 : 2);
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
         m_poll.start();
         m_deadline.start();
@@ -241,7 +278,79 @@ private:
         report(prefix + QStringLiteral(".locked"), yesNo(locked));
     }
 
-    const QList<Step> m_steps = {
+    // Whether the exercise on display takes an answer: shown, not locked by
+    // the feedback of a right answer.
+    bool takesAnswers() const
+    {
+        ExerciseScreen *screen = exercise();
+        return screen && screen->isVisible() && find(screen, QStringLiteral("tbNext"))->isEnabled() &&
+               !shown(screen, QStringLiteral("imgRight"));
+    }
+
+    QList<Step> sessionSteps(const QString &script)
+    {
+        QList<Step> steps = m_steps.mid(0, 3); // title, figure, exercise
+        steps.first().act = [this, act = steps.first().act] {
+            act();
+            m_sinceAnswer.start();
+        };
+        int answered = 0;
+        int wait = 0;
+        for (const QString &token : script.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (token.startsWith(QLatin1Char('S'))) {
+                const int n = ++wait;
+                const int delay = token.mid(1).toInt();
+                steps.append({QStringLiteral("wait.%1").arg(n),
+                              [this, delay] { return takesAnswers() && m_sinceAnswer.elapsed() >= delay; },
+                              [this, n] {
+                                  report(QStringLiteral("waiting"), QString::number(n));
+                                  m_waiting = true;
+                              }});
+                steps.append({QStringLiteral("go.%1").arg(n),
+                              [this] {
+                                  if (m_waiting && lineOnStdin())
+                                      m_waiting = false;
+                                  return !m_waiting;
+                              },
+                              [this] { m_sinceAnswer.start(); }});
+                continue;
+            }
+            const bool right = token.startsWith(QLatin1Char('R'));
+            const int delay = token.mid(1).toInt();
+            const QString name = QStringLiteral("answer.%1").arg(++answered);
+            steps.append({name,
+                          [this, delay] {
+                              if (!takesAnswers()) {
+                                  m_takingSince.invalidate();
+                                  return false;
+                              }
+                              if (!m_takingSince.isValid())
+                                  m_takingSince.start();
+                              return m_takingSince.elapsed() >= delay && m_sinceAnswer.elapsed() >= delay;
+                          },
+                          [this, name, right] {
+                              report(name, QStringLiteral("%1 %2")
+                                               .arg(right ? QLatin1Char('R') : QLatin1Char('W'))
+                                               .arg(steadyMicroseconds()));
+                              m_sinceAnswer.start();
+                              m_takingSince.invalidate();
+                              const bool given = answer(exercise(), right);
+                              ExerciseScreen *screen = exercise();
+                              report(name + QStringLiteral(".shown"),
+                                     !given                                      ? QStringLiteral("none")
+                                     : shown(screen, QStringLiteral("imgRight")) ? QStringLiteral("right")
+                                     : shown(screen, QStringLiteral("imgWrong")) ? QStringLiteral("wrong")
+                                                                                 : QStringLiteral("none"));
+                          }});
+        }
+        // The last sound is heard out before the program ends.
+        steps.append({QStringLiteral("quit"),
+                      [this] { return takesAnswers() && m_sinceAnswer.elapsed() >= 1500; },
+                      [this] { Pointer::click(find(exercise(), QStringLiteral("cmdExit"))); }});
+        return steps;
+    }
+
+    QList<Step> m_steps = {
         {QStringLiteral("title"), [this] { return title() && title()->isVisible(); },
          [this] {
              AppWindow *window = appWindow();
@@ -303,15 +412,20 @@ private:
     QTimer m_poll;
     QElapsedTimer m_deadline;
     QElapsedTimer m_stepClock;
+    QElapsedTimer m_sinceAnswer;
+    QElapsedTimer m_takingSince;
+    bool m_waiting = false;
     StallMeter m_stall;
     qsizetype m_next = 0;
 };
+
+QString g_answers;
 
 void startDriver()
 {
     g_previousHandler = qInstallMessageHandler(soundWatcher);
     QLoggingCategory::setFilterRules(QStringLiteral("tovik.sound.debug=true"));
-    new Driver(qApp);
+    new Driver(g_answers, qApp);
 }
 
 } // namespace
@@ -323,6 +437,12 @@ int main(int argc, char **argv)
     if (argc < 2 || !programNames.contains(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "usage: %s <gapwise|pathlo|spotrel|mirrix|truvex>\n", argv[0]);
         return 2;
+    }
+    const QString answers = QStringLiteral("--answers=");
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]).startsWith(answers)) {
+        g_answers = QString::fromLocal8Bit(argv[2]).mid(answers.size());
+        argv[2] = argv[argc - 1];
+        argv[--argc] = nullptr;
     }
     const int code = runProgram(argc, argv, programNamed(QString::fromLocal8Bit(argv[1])));
     report(QStringLiteral("exit"), QString::number(code));

@@ -4,6 +4,7 @@
 // the test sets, and reads back its report.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -48,10 +51,13 @@ inline bool makeProgramFolder(const QString &folder)
     if (!QDir().mkpath(folder))
         return false;
     if (!QDir(folder).mkpath(QStringLiteral("modules")) ||
-        !placeFile(QStringLiteral(TOVIK_PROBE_PATH), QDir(folder).filePath(QStringLiteral("tovik_fault_probe"))))
+        !placeFile(QStringLiteral(TOVIK_PROBE_PATH),
+                   QDir(folder).filePath(QStringLiteral("tovik_fault_probe"))))
         return false;
-    for (const QString module : {QStringLiteral(TOVIK_SOUND_MODULE_PATH), QStringLiteral(TOVIK_PRINTING_MODULE_PATH)}) {
-        if (!placeFile(module, QDir(folder).filePath(QStringLiteral("modules/") + QFileInfo(module).fileName())))
+    for (const QString module :
+         {QStringLiteral(TOVIK_SOUND_MODULE_PATH), QStringLiteral(TOVIK_PRINTING_MODULE_PATH)}) {
+        if (!placeFile(module,
+                       QDir(folder).filePath(QStringLiteral("modules/") + QFileInfo(module).fileName())))
             return false;
     }
     for (const QString &name : {QStringLiteral("right.wav"), QStringLiteral("wrong.wav")}) {
@@ -126,25 +132,12 @@ struct Report
     }
 };
 
-// Runs the probe in folder for program; prefix (e.g. withoutFileRights())
-// goes before it.
-inline Report runProbe(const QString &folder, const QString &program, const QProcessEnvironment &env,
-                       const QStringList &prefix = {}, int timeoutMs = 90000)
+// Reads what a finished (or killed) probe reported.
+inline Report readReport(QProcess &process, bool finished, const QByteArray &readBefore = {})
 {
-    const QString executable = QDir(folder).filePath(QStringLiteral("tovik_fault_probe"));
-    QStringList command = prefix;
-    command << executable << program;
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(folder);
-    process.start(command.takeFirst(), command);
     Report report;
-    report.finished = process.waitForFinished(timeoutMs);
-    if (!report.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+    report.finished = finished;
+    for (const QByteArray &line : (readBefore + process.readAllStandardOutput()).split('\n')) {
         const qsizetype equals = line.indexOf('=');
         if (equals > 0)
             report.lines.append(
@@ -157,6 +150,65 @@ inline Report runProbe(const QString &folder, const QString &program, const QPro
     // changes it after the program's own "exit" line.
     report.lines.append({QStringLiteral("status"), QString::number(process.exitCode())});
     return report;
+}
+
+// Runs the probe in folder for program; prefix (e.g. withoutFileRights())
+// goes before it.
+inline Report runProbe(const QString &folder, const QString &program, const QProcessEnvironment &env,
+                       const QStringList &prefix = {}, int timeoutMs = 90000)
+{
+    const QString executable = QDir(folder).filePath(QStringLiteral("tovik_fault_probe"));
+    QStringList command = prefix;
+    command << executable << program;
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(command.takeFirst(), command);
+    const bool finished = process.waitForFinished(timeoutMs);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return readReport(process, finished);
+}
+
+// Runs the probe's whole session of answers (its --answers script) in
+// folder; onWaiting(n) is called when the probe waits at the script's n-th
+// "S", and the probe goes on once it returns.
+inline Report runProbeSession(const QString &folder, const QString &program, const QProcessEnvironment &env,
+                              const QString &answers, const std::function<void(int)> &onWaiting,
+                              int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(QDir(folder).filePath(QStringLiteral("tovik_fault_probe")),
+                  {program, QStringLiteral("--answers=") + answers});
+    QDeadlineTimer deadline(timeoutMs);
+    QByteArray output;
+    qsizetype scanned = 0; // up to the end of the last whole line seen
+    bool finished = false;
+    while (!deadline.hasExpired()) {
+        if (process.state() == QProcess::NotRunning) {
+            finished = true;
+            break;
+        }
+        process.waitForReadyRead(50);
+        output += process.readAllStandardOutput();
+        for (qsizetype end = output.indexOf('\n', scanned); end >= 0; end = output.indexOf('\n', scanned)) {
+            const QByteArray line = output.mid(scanned, end - scanned);
+            scanned = end + 1;
+            if (line.startsWith("waiting=")) {
+                onWaiting(line.mid(8).toInt());
+                process.write("go\n");
+            }
+        }
+    }
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return readReport(process, finished, output);
 }
 
 } // namespace Faults

@@ -135,7 +135,7 @@ int main(int argc, char **argv)
         QStringLiteral("seconds one event may take before the run counts as hung"), QStringLiteral("T"),
         QStringLiteral("120"));
     const QCommandLineOption soundOption(QStringLiteral("real-sound"),
-                                         QStringLiteral("play the sounds through Qt Multimedia"));
+                                         QStringLiteral("play the sounds through the sound server"));
     const QCommandLineOption printersOption(QStringLiteral("real-printers"),
                                             QStringLiteral("ask the printing system for printers and print"));
     const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("print every event"));

@@ -9,7 +9,7 @@
 #include "screens/appwindow.h"
 #include "screens/programscreen.h"
 #include "soakservices.h"
-#include "sound/effectsoundplayer.h"
+#include "sound/pulsesoundplayer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,7 +73,7 @@ RunResult soakProgram(const Program &program, const RunOptions &options)
     QApplication::setApplicationName(name);
 
     CountingSound countingSound;
-    std::unique_ptr<EffectSoundPlayer> realSound;
+    std::unique_ptr<PulseSoundPlayer> realSound;
     ListedPrinters listedPrinters;
     std::unique_ptr<SystemPrinting> realPrinting;
     Services services;
@@ -81,7 +81,7 @@ RunResult soakProgram(const Program &program, const RunOptions &options)
     services.printers = &listedPrinters;
     services.worksheetPrinter = &listedPrinters;
     if (options.realSound) {
-        realSound = std::make_unique<EffectSoundPlayer>();
+        realSound = std::make_unique<PulseSoundPlayer>();
         services.sound = realSound.get();
     }
     if (options.realPrinters) {

@@ -2,7 +2,7 @@
 // The exercise frame driven through its controls, with a small program of
 // its own: one label of material and two answer buttons.
 #include "screens/exercisescreen.h"
-#include "sound/effectsoundplayer.h"
+#include "sound/pulsesoundplayer.h"
 #include "surface/glyphpictures.h"
 #include "testing/controls.h"
 #include "testing/pixels.h"
@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -417,7 +416,7 @@ void TestExerciseFrame::clicksDuringFeedbackAreIgnored()
 void TestExerciseFrame::missingSoundFilesStillGivePictureAndDefaultSound()
 {
     QTemporaryDir emptyFolder;
-    EffectSoundPlayer player;
+    PulseSoundPlayer player;
     FrameConfig config;
     Services services;
     services.sound = &player;
@@ -426,15 +425,13 @@ void TestExerciseFrame::missingSoundFilesStillGivePictureAndDefaultSound()
     screen.load();
     screen.answerWrong();
     QVERIFY(screen.findChild<QWidget *>(QStringLiteral("imgWrong"))->isVisibleTo(&screen));
-    QCOMPARE(player.lastSource(), EffectSoundPlayer::defaultSoundUrl());
+    QCOMPARE(player.lastSource(), PulseSoundPlayer::defaultSoundUrl());
     screen.answerRight();
     QVERIFY(screen.findChild<QWidget *>(QStringLiteral("imgRight"))->isVisibleTo(&screen));
-    QCOMPARE(player.lastSource(), EffectSoundPlayer::defaultSoundUrl());
+    QCOMPARE(player.lastSource(), PulseSoundPlayer::defaultSoundUrl());
     QCOMPARE(screen.exerctr, qint16(1));
-    // Let Qt's loader finish with the sound before the player goes.
-    QSoundEffect *effect = player.effectFor(EffectSoundPlayer::defaultSoundUrl());
-    QVERIFY(effect);
-    QTRY_VERIFY(effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null);
+    // The built-in sound is the one embedded in the program.
+    QVERIFY(player.keptSound(PulseSoundPlayer::defaultSoundUrl()).isValid());
 }
 
 void TestExerciseFrame::everyControlHasAnAccessibleName()

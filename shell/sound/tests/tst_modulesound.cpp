@@ -2,7 +2,7 @@
 // ModuleSoundPlayer: the real player comes from the sound module, loaded on
 // a worker or at the first sound; an unusable module leaves the program
 // silent, with one warning. And the programs themselves are not linked
-// against Qt Multimedia, which is what the module is for.
+// against the audio library, which is what the module is for.
 
 #include "sound/modulesoundplayer.h"
 #include "testing/libraries.h"
@@ -54,8 +54,8 @@ private Q_SLOTS:
     void moduleMakesThePlayer();
     void unusableModuleLeavesTheProgramSilent_data();
     void unusableModuleLeavesTheProgramSilent();
-    void programsLeaveQtMultimediaToTheModule_data();
-    void programsLeaveQtMultimediaToTheModule();
+    void programsLeaveTheAudioLibraryToTheModule_data();
+    void programsLeaveTheAudioLibraryToTheModule();
 
 private:
     QTemporaryDir m_scratch;
@@ -64,7 +64,7 @@ private:
 void TestModuleSound::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    QLoggingCategory::setFilterRules(QStringLiteral("tovik.sound.debug=true\nqt.multimedia*=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("tovik.sound.debug=true"));
     g_previous = qInstallMessageHandler(listen);
 }
 
@@ -141,19 +141,19 @@ void TestModuleSound::unusableModuleLeavesTheProgramSilent()
     QVERIFY2(g_said.first().startsWith(QLatin1String("no sound: ")), qPrintable(g_said.first()));
 }
 
-void TestModuleSound::programsLeaveQtMultimediaToTheModule_data()
+void TestModuleSound::programsLeaveTheAudioLibraryToTheModule_data()
 {
     Testing::addProgramsAndModuleRows(QStringLiteral(TOVIK_PROGRAMS), QStringLiteral(TOVIK_SOUND_MODULE_PATH),
                                       "the sound module");
 }
 
-void TestModuleSound::programsLeaveQtMultimediaToTheModule()
+void TestModuleSound::programsLeaveTheAudioLibraryToTheModule()
 {
     QFETCH(QString, file);
     QFETCH(bool, module);
     const QStringList needed = Testing::neededLibraries(file);
     QVERIFY2(needed.contains(QLatin1String("libQt6Core.so.6")), qPrintable(needed.join(QLatin1Char(' '))));
-    QCOMPARE(needed.contains(QLatin1String("libQt6Multimedia.so.6")), module);
+    QCOMPARE(needed.contains(QLatin1String("libpulse.so.0")), module);
 }
 
 QTEST_MAIN(TestModuleSound)

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The generated sound files, checked as waveforms, and EffectSoundPlayer,
-// driven through the real QSoundEffect (no audio device needed).
+// The generated sound files, checked as waveforms, their samples as the
+// player reads them, and PulseSoundPlayer: its choice of sound without a
+// sound server, and through a private PulseAudio server of the test's own.
 
-#include "sound/effectsoundplayer.h"
-#include "sound/wavepadding.h"
+#include "faults/privatepulse.h"
+#include "sound/pulsesoundplayer.h"
+#include "sound/wavedata.h"
 
-#include <QAudioDevice>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -24,7 +24,8 @@
 #error "TOVIK_SOUND_DIR must name the folder of the generated sound files"
 #endif
 
-using Tovik::EffectSoundPlayer;
+using Tovik::PulseSoundPlayer;
+namespace WaveData = Tovik::WaveData;
 
 namespace {
 
@@ -155,8 +156,8 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Complete and well-formed, but in a format QSoundEffect cannot decode
-// (MP3 data in a WAV file), so it fails only once Qt has loaded it.
+// Complete and well-formed, but of samples no player decodes (MP3 data in a
+// WAV file).
 QByteArray undecodableWave()
 {
     QByteArray bytes = readAll(soundFile(QStringLiteral("right.wav")));
@@ -228,25 +229,6 @@ Chunks chunksOf(const QByteArray &bytes)
     return chunks;
 }
 
-QByteArray dataUrlBytes(const QUrl &url)
-{
-    const QString text = url.toString();
-    const QString prefix = QStringLiteral("data:audio/wav;base64,");
-    return text.startsWith(prefix) ? QByteArray::fromBase64(text.mid(prefix.size()).toLatin1())
-                                   : QByteArray();
-}
-
-// Waits for the effect's sample to finish loading (on Qt's loader thread) and
-// reports whether it could be decoded. Some Qt versions fail every effect when
-// there is no audio device; then nothing can be learnt and the test is skipped.
-#define VERIFY_LOADS(effect)                                                                                 \
-    do {                                                                                                     \
-        QTRY_VERIFY((effect)->status() != QSoundEffect::Loading);                                            \
-        if ((effect)->status() == QSoundEffect::Error && QMediaDevices::audioOutputs().isEmpty())            \
-            QSKIP("this Qt fails every sound effect when there is no audio device");                         \
-        QCOMPARE((effect)->status(), QSoundEffect::Ready);                                                   \
-    } while (false)
-
 } // namespace
 
 class TestSounds : public QObject
@@ -254,36 +236,37 @@ class TestSounds : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
+    void cleanupTestCase();
 
     void soundFileIsCleanMonoPcm_data();
     void soundFileIsCleanMonoPcm();
     void rightSoundRisesInPitch();
     void wrongSoundIsLow();
 
-    void soundIsFollowedBySilence_data();
-    void soundIsFollowedBySilence();
-    void soundThatCannotBeLengthenedIsLeftAlone_data();
-    void soundThatCannotBeLengthenedIsLeftAlone();
-    void effectIsGivenTheSoundWithSilenceAfterIt_data();
-    void effectIsGivenTheSoundWithSilenceAfterIt();
-    void largeFileIsPlayedAsItIs();
+    void soundIsDecodedToPlayableSamples_data();
+    void soundIsDecodedToPlayableSamples();
+    void soundThatCannotBeDecodedIsRefused_data();
+    void soundThatCannotBeDecodedIsRefused();
 
     void existingFilePlaysThatFile_data();
     void existingFilePlaysThatFile();
     void unusableFilePlaysDefaultSound_data();
     void unusableFilePlaysDefaultSound();
-    void undecodableWavePlaysDefaultSound();
-    void decodeErrorOfACutOffSoundIsIgnored();
-    void newSoundStopsThePlayingOne_data();
-    void newSoundStopsThePlayingOne();
-    void soundStillLoadingDoesNotStartLate();
-    void effectsAreReusedAndBounded();
-    void rapidPlaysKeepOnlyTheLastSound();
-    void destroyingPlayerWithPendingSoundsIsSafe();
+    void changedFileIsReadAgain();
+    void soundsAreKeptAndBounded();
+
+    void serverPlaysEachSoundToItsEnd_data();
+    void serverPlaysEachSoundToItsEnd();
+    void rapidPlaysEndWithOnlyTheLastSound();
+    void noServerLeavesThePlayerSilent();
+    void unansweringServerDoesNotHoldUpPlay();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Faults::PrivatePulse> m_pulse;
+    QByteArray m_pulseServer; // the test's own server, or none
 
     QString copyOf(const QString &source, const QString &name)
     {
@@ -292,24 +275,31 @@ private:
         return QFile::copy(source, path) ? path : QString();
     }
 
-    // A copy whose sound differs in one sample from every other so far.
-    QString freshCopyOf(const QString &source, const QString &name)
-    {
-        static quint8 serial = 0;
-        QByteArray bytes = readAll(source);
-        bytes[bytes.size() / 2] = char(++serial);
-        const QString path = m_dir->filePath(name);
-        return writeFile(path, bytes) ? path : QString();
-    }
+    void useServer(const QByteArray &server) { qputenv("PULSE_SERVER", server); }
 };
+
+void TestSounds::initTestCase()
+{
+    // The player finds the server as every client does: PULSE_SERVER, read
+    // each time it connects.
+    if (Faults::PrivatePulse::available()) {
+        m_pulse = std::make_unique<Faults::PrivatePulse>();
+        QVERIFY2(m_pulse->start(), qPrintable(m_pulse->log()));
+        m_pulseServer = m_pulse->clientEnvironment().value(QStringLiteral("PULSE_SERVER")).toLocal8Bit();
+    }
+}
 
 void TestSounds::init()
 {
-    // A fresh folder per test. Qt's global sample cache keeps what it has
-    // loaded by source, and the player's sources carry the sound itself:
-    // a sound must differ in content (freshCopyOf) to be loading at first.
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    // No sound server unless a test asks for one.
+    useServer("unix:" + QFile::encodeName(m_dir->filePath(QStringLiteral("no-sound-server"))));
+}
+
+void TestSounds::cleanupTestCase()
+{
+    m_pulse.reset();
 }
 
 void TestSounds::soundFileIsCleanMonoPcm_data()
@@ -367,40 +357,37 @@ void TestSounds::wrongSoundIsLow()
     QVERIFY2(frequency < 400.0, qPrintable(QString::number(frequency)));
 }
 
-void TestSounds::soundIsFollowedBySilence_data()
+void TestSounds::soundIsDecodedToPlayableSamples_data()
 {
     QTest::addColumn<QByteArray>("wave");
-    QTest::addColumn<QByteArray>("samples"); // what must come before the silence
+    QTest::addColumn<QByteArray>("samples"); // what is played
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("bits"); // of what is played
-    QTest::addColumn<char>("quiet");
 
     for (const char *name : {"right.wav", "wrong.wav", "default.wav"}) {
         const QByteArray bytes = readAll(soundFile(QString::fromLatin1(name)));
-        QTest::newRow(name) << bytes << chunksOf(bytes).data << 1 << 44100 << 16 << char(0);
+        QTest::newRow(name) << bytes << chunksOf(bytes).data << 1 << 44100 << 16;
     }
     const QByteArray ramp = QByteArray::fromHex("00102030405060708090a0b0c0d0e0f0");
-    QTest::newRow("8-bit unsigned stereo")
-        << buildWave(1, 2, 8000, 8, ramp) << ramp << 2 << 8000 << 8 << char(0x80);
+    QTest::newRow("8-bit unsigned stereo") << buildWave(1, 2, 8000, 8, ramp) << ramp << 2 << 8000 << 8;
     QTest::newRow("chunks before the data")
         << buildWave(1, 1, 11025, 16, ramp, "LIST" + le32(5) + "abcde" + QByteArray(1, '\0')) << ramp << 1
-        << 11025 << 16 << char(0);
+        << 11025 << 16;
     QTest::newRow("a partial frame at the end")
-        << buildWave(1, 2, 44100, 16, ramp.left(11)) << ramp.left(8) << 2 << 44100 << 16 << char(0);
+        << buildWave(1, 2, 44100, 16, ramp.left(11)) << ramp.left(8) << 2 << 44100 << 16;
 
-    // Samples Qt cannot play become 16-bit ones.
+    // Wider and floating-point samples become 16-bit ones.
     const QByteArray s24 = QByteArray::fromHex("a1b2c3"
                                                "d4e5f6"
                                                "010080"
                                                "ffff7f");
-    QTest::newRow("24-bit extensible stereo")
-        << buildWave(1, 2, 48000, 24, s24, {}, true) << QByteArray::fromHex("b2c3e5f60080ff7f") << 2 << 48000
-        << 16 << char(0);
+    QTest::newRow("24-bit extensible stereo") << buildWave(1, 2, 48000, 24, s24, {}, true)
+                                              << QByteArray::fromHex("b2c3e5f60080ff7f") << 2 << 48000 << 16;
     const QByteArray s32 = QByteArray::fromHex("0011a1b2"
                                                "00220080");
     QTest::newRow("32-bit integer mono")
-        << buildWave(1, 1, 22050, 32, s32) << QByteArray::fromHex("a1b20080") << 1 << 22050 << 16 << char(0);
+        << buildWave(1, 1, 22050, 32, s32) << QByteArray::fromHex("a1b20080") << 1 << 22050 << 16;
     QByteArray f32;
     for (float v : {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 3.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
         char bytes[4];
@@ -410,45 +397,30 @@ void TestSounds::soundIsFollowedBySilence_data()
     QByteArray s16;
     for (qint16 v : {0, 16384, -16384, 32767, -32767, 32767, -32767, 0})
         s16 += le16(quint16(v));
-    QTest::newRow("32-bit float stereo")
-        << buildWave(3, 2, 44100, 32, f32) << s16 << 2 << 44100 << 16 << char(0);
+    QTest::newRow("32-bit float stereo") << buildWave(3, 2, 44100, 32, f32) << s16 << 2 << 44100 << 16;
     QTest::newRow("32-bit float, extensible")
-        << buildWave(3, 2, 44100, 32, f32, {}, true) << s16 << 2 << 44100 << 16 << char(0);
+        << buildWave(3, 2, 44100, 32, f32, {}, true) << s16 << 2 << 44100 << 16;
 }
 
-// The lengthened sound is plain PCM of the same channels and rate, every
-// sample of the original in place, then exactly SilenceMs of silent frames.
-void TestSounds::soundIsFollowedBySilence()
+// The samples of the file in place, as whole frames of 8- or 16-bit
+// integers, with the file's channels and rate.
+void TestSounds::soundIsDecodedToPlayableSamples()
 {
     QFETCH(QByteArray, wave);
     QFETCH(QByteArray, samples);
     QFETCH(int, channels);
     QFETCH(int, rate);
     QFETCH(int, bits);
-    QFETCH(char, quiet);
 
-    const QByteArray padded = Tovik::WavePadding::withSilence(wave);
-    const Chunks out = chunksOf(padded);
-    QVERIFY(out.sizesAgree);
-    const int frameBytes = channels * bits / 8;
-    QCOMPARE(out.format, le16(1) + le16(quint16(channels)) + le32(quint32(rate)) +
-                             le32(quint32(rate * frameBytes)) + le16(quint16(frameBytes)) +
-                             le16(quint16(bits)));
-    QCOMPARE(out.data.left(samples.size()).toHex(), samples.toHex());
-    const QByteArray silence = out.data.mid(samples.size());
-    QCOMPARE(silence.size(), qsizetype(rate) * Tovik::WavePadding::SilenceMs / 1000 * frameBytes);
-    QCOMPARE(silence.count(quiet), silence.size());
-    QVERIFY(Tovik::WavePadding::SilenceMs >= 200); // the output loses up to 120 ms
-
-    // And Qt plays it.
-    const QString path = m_dir->filePath(QStringLiteral("padded.wav"));
-    QVERIFY(writeFile(path, padded));
-    QSoundEffect effect;
-    effect.setSource(urlOf(path));
-    VERIFY_LOADS(&effect);
+    const WaveData::Pcm pcm = WaveData::decode(wave);
+    QVERIFY(pcm.isValid());
+    QCOMPARE(int(pcm.channels), channels);
+    QCOMPARE(int(pcm.sampleRate), rate);
+    QCOMPARE(pcm.bits, bits);
+    QCOMPARE(pcm.samples.toHex(), samples.toHex());
 }
 
-void TestSounds::soundThatCannotBeLengthenedIsLeftAlone_data()
+void TestSounds::soundThatCannotBeDecodedIsRefused_data()
 {
     QTest::addColumn<QByteArray>("wave");
     const QByteArray right = readAll(soundFile(QStringLiteral("right.wav")));
@@ -466,48 +438,10 @@ void TestSounds::soundThatCannotBeLengthenedIsLeftAlone_data()
     QTest::newRow("no sample rate") << buildWave(1, 1, 0, 16, ramp);
 }
 
-void TestSounds::soundThatCannotBeLengthenedIsLeftAlone()
+void TestSounds::soundThatCannotBeDecodedIsRefused()
 {
     QFETCH(QByteArray, wave);
-    QVERIFY(Tovik::WavePadding::withSilence(wave).isEmpty());
-}
-
-void TestSounds::effectIsGivenTheSoundWithSilenceAfterIt_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected"); // the file whose sound is played
-    QTest::newRow("right") << "right.wav"
-                           << "right.wav";
-    QTest::newRow("wrong") << "wrong.wav"
-                           << "wrong.wav";
-    QTest::newRow("the built-in sound") << "missing.wav"
-                                        << "default.wav";
-}
-
-void TestSounds::effectIsGivenTheSoundWithSilenceAfterIt()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, expected);
-    EffectSoundPlayer player;
-    player.play(QFileInfo::exists(soundFile(name)) ? soundFile(name) : m_dir->filePath(name));
-    QSoundEffect *effect = player.effectFor(player.lastSource());
-    QVERIFY(effect);
-    QVERIFY(effect->isPlaying());
-    const QByteArray played = dataUrlBytes(effect->source());
-    QVERIFY(!played.isEmpty());
-    QCOMPARE(played, Tovik::WavePadding::withSilence(readAll(soundFile(expected))));
-    VERIFY_LOADS(effect); // Qt takes the sound from memory
-}
-
-void TestSounds::largeFileIsPlayedAsItIs()
-{
-    const QByteArray large(EffectSoundPlayer::MaxPaddedFileBytes, '\0');
-    const QString path = m_dir->filePath(QStringLiteral("large.wav"));
-    QVERIFY(writeFile(path, buildWave(1, 2, 44100, 16, large)));
-    EffectSoundPlayer player;
-    player.play(path);
-    QCOMPARE(player.lastSource(), urlOf(path));
-    QCOMPARE(player.effectFor(urlOf(path))->source(), urlOf(path));
+    QVERIFY(!WaveData::decode(wave).isValid());
 }
 
 void TestSounds::existingFilePlaysThatFile_data()
@@ -530,13 +464,11 @@ void TestSounds::existingFilePlaysThatFile()
     const QString path = copyOf(soundFile(source), name);
     QVERIFY(!path.isEmpty());
 
-    EffectSoundPlayer player;
+    PulseSoundPlayer player;
     player.play(path);
     QCOMPARE(player.lastSource(), urlOf(path));
-    QSoundEffect *effect = player.effectFor(urlOf(path));
-    QVERIFY(effect);
-    QVERIFY(effect->isPlaying());
-    VERIFY_LOADS(effect);
+    QCOMPARE(player.keptSound(urlOf(path)).samples, WaveData::decode(readAll(path)).samples);
+    QVERIFY(!player.keptSound(PulseSoundPlayer::defaultSoundUrl()).isValid());
 }
 
 void TestSounds::unusableFilePlaysDefaultSound_data()
@@ -553,6 +485,11 @@ void TestSounds::unusableFilePlaysDefaultSound_data()
     QTest::newRow("cut off in the samples") << "cut1.wav" << Make::File << right.left(1000);
     QTest::newRow("cut off in the format") << "cut2.wav" << Make::File << right.left(30);
     QTest::newRow("no format chunk") << "nofmt.wav" << Make::File << right.left(12) + right.mid(36);
+    QTest::newRow("MP3 in a WAV") << "mp3.wav" << Make::File << undecodableWave();
+    // No feedback sound is that long: not worth holding up the screen for.
+    QTest::newRow("too large") << "large.wav" << Make::File
+                               << buildWave(1, 2, 44100, 16,
+                                            QByteArray(PulseSoundPlayer::MaxFileBytes, '\0'));
     QTest::newRow("folder") << "folder.wav" << Make::Folder << QByteArray();
     QTest::newRow("empty path") << "" << Make::Nothing << QByteArray();
 }
@@ -568,171 +505,142 @@ void TestSounds::unusableFilePlaysDefaultSound()
     else if (make == Make::Folder)
         QVERIFY(QDir().mkpath(path));
 
-    EffectSoundPlayer player;
+    PulseSoundPlayer player;
     player.play(path);
-    QCOMPARE(player.lastSource(), EffectSoundPlayer::defaultSoundUrl());
-    QVERIFY(!player.effectFor(urlOf(path)));
-    QSoundEffect *effect = player.effectFor(EffectSoundPlayer::defaultSoundUrl());
-    QVERIFY(effect);
-    QVERIFY(effect->isPlaying());
-    VERIFY_LOADS(effect); // the built-in sound really is embedded and decodable
+    QCOMPARE(player.lastSource(), PulseSoundPlayer::defaultSoundUrl());
+    QVERIFY(!player.keptSound(urlOf(path)).isValid());
+    // The built-in sound really is embedded and decodable.
+    const WaveData::Pcm builtIn = player.keptSound(PulseSoundPlayer::defaultSoundUrl());
+    QVERIFY(builtIn.isValid());
+    QCOMPARE(builtIn.samples, WaveData::decode(readAll(soundFile(QStringLiteral("default.wav")))).samples);
 }
 
-void TestSounds::undecodableWavePlaysDefaultSound()
+void TestSounds::changedFileIsReadAgain()
 {
-    const QString path = m_dir->filePath(QStringLiteral("broken.wav"));
-    QVERIFY(writeFile(path, undecodableWave()));
+    const QString path = copyOf(soundFile(QStringLiteral("right.wav")), QStringLiteral("mine.wav"));
+    PulseSoundPlayer player;
+    player.play(path);
+    QCOMPARE(player.keptSound(urlOf(path)).samples,
+             WaveData::decode(readAll(soundFile(QStringLiteral("right.wav")))).samples);
 
-    EffectSoundPlayer player;
+    // The user puts another sound there; then one that is no sound at all.
+    QVERIFY(writeFile(path, readAll(soundFile(QStringLiteral("wrong.wav")))));
     player.play(path);
     QCOMPARE(player.lastSource(), urlOf(path));
-    QTRY_COMPARE(player.lastSource(), EffectSoundPlayer::defaultSoundUrl());
-    QVERIFY(player.effectFor(EffectSoundPlayer::defaultSoundUrl())->isPlaying());
-
-    // Known to be broken now, so the next time the default sound comes at once.
-    player.play(soundFile(QStringLiteral("right.wav")));
+    QCOMPARE(player.keptSound(urlOf(path)).samples,
+             WaveData::decode(readAll(soundFile(QStringLiteral("wrong.wav")))).samples);
+    QVERIFY(writeFile(path, "this is not a sound at all"));
     player.play(path);
-    QCOMPARE(player.lastSource(), EffectSoundPlayer::defaultSoundUrl());
-    QVERIFY(player.effectFor(EffectSoundPlayer::defaultSoundUrl())->isPlaying());
+    QCOMPARE(player.lastSource(), PulseSoundPlayer::defaultSoundUrl());
 }
 
-void TestSounds::decodeErrorOfACutOffSoundIsIgnored()
-{
-    const QString broken = m_dir->filePath(QStringLiteral("broken.wav"));
-    QVERIFY(writeFile(broken, undecodableWave()));
-    const QString right = soundFile(QStringLiteral("right.wav"));
-
-    EffectSoundPlayer player;
-    player.play(broken);
-    player.play(right);
-    QTRY_COMPARE(player.effectFor(urlOf(broken))->status(), QSoundEffect::Error);
-    // The default sound must not cut off the sound asked for after the broken one.
-    QCOMPARE(player.lastSource(), urlOf(right));
-    QVERIFY(player.effectFor(urlOf(right))->isPlaying());
-}
-
-void TestSounds::newSoundStopsThePlayingOne_data()
-{
-    QTest::addColumn<QString>("second");
-    QTest::newRow("another file") << "wrong.wav";
-    QTest::newRow("the same file again") << "right.wav";
-    QTest::newRow("a missing file") << "missing.wav";
-}
-
-void TestSounds::newSoundStopsThePlayingOne()
-{
-    QFETCH(QString, second);
-    const QString first = soundFile(QStringLiteral("right.wav"));
-    QList<bool> firstStates; // outlives the player, whose effects report to it
-    EffectSoundPlayer player;
-    player.play(first);
-    QSoundEffect *firstEffect = player.effectFor(urlOf(first));
-    QVERIFY(firstEffect);
-    QVERIFY(firstEffect->isPlaying());
-
-    connect(firstEffect, &QSoundEffect::playingChanged, this,
-            [&] { firstStates.append(firstEffect->isPlaying()); });
-    player.play(soundFile(second));
-
-    // The first sound was cut off (for the same file: cut off, then started over).
-    QVERIFY(firstStates.contains(false));
-    QSoundEffect *secondEffect = player.effectFor(player.lastSource());
-    QVERIFY(secondEffect);
-    QVERIFY(secondEffect->isPlaying());
-    if (secondEffect != firstEffect)
-        QVERIFY(!firstEffect->isPlaying());
-}
-
-void TestSounds::soundStillLoadingDoesNotStartLate()
-{
-    const QString first = freshCopyOf(soundFile(QStringLiteral("right.wav")), QStringLiteral("slow.wav"));
-    const QString second = soundFile(QStringLiteral("wrong.wav"));
-    EffectSoundPlayer player;
-    player.play(first);
-    QSoundEffect *firstEffect = player.effectFor(urlOf(first));
-    QCOMPARE(firstEffect->status(), QSoundEffect::Loading);
-    player.play(second);
-
-    QTRY_VERIFY(firstEffect->status() != QSoundEffect::Loading);
-    QVERIFY(!firstEffect->isPlaying());
-    QVERIFY(player.effectFor(urlOf(second))->isPlaying());
-}
-
-void TestSounds::effectsAreReusedAndBounded()
+void TestSounds::soundsAreKeptAndBounded()
 {
     const QString right = soundFile(QStringLiteral("right.wav"));
-    EffectSoundPlayer player;
+    PulseSoundPlayer player;
     player.play(right);
-    const QPointer<QSoundEffect> rightEffect = player.effectFor(urlOf(right));
     player.play(soundFile(QStringLiteral("wrong.wav")));
-    player.play(right);
-    QCOMPARE(player.effectFor(urlOf(right)), rightEffect.data());
+    QVERIFY(player.keptSound(urlOf(right)).isValid());
 
-    const int files = EffectSoundPlayer::MaxEffects + 4;
-    QList<QPointer<QSoundEffect>> created;
-    QString last;
-    for (int i = 0; i < files; ++i) {
-        last = copyOf(right, QStringLiteral("sound%1.wav").arg(i));
-        player.play(last);
-        created.append(player.effectFor(urlOf(last)));
+    QStringList paths;
+    for (int i = 0; i < PulseSoundPlayer::MaxSounds + 4; ++i) {
+        paths << copyOf(right, QStringLiteral("sound%1.wav").arg(i));
+        player.play(paths.last());
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int kept = 0;
+    for (const QString &path : std::as_const(paths))
+        kept += player.keptSound(urlOf(path)).isValid() ? 1 : 0;
+    QCOMPARE(kept, PulseSoundPlayer::MaxSounds);
+    QVERIFY(!player.keptSound(urlOf(right)).isValid()); // least recently played, so let go
+    QVERIFY(!player.keptSound(urlOf(paths.first())).isValid());
+    QVERIFY(player.keptSound(urlOf(paths.last())).isValid());
 
-    int alive = 0;
-    for (const QPointer<QSoundEffect> &effect : std::as_const(created))
-        alive += effect ? 1 : 0;
-    QVERIFY2(alive <= EffectSoundPlayer::MaxEffects, qPrintable(QString::number(alive)));
-    QVERIFY(!rightEffect); // least recently played, so evicted and deleted
-    QVERIFY(!player.effectFor(urlOf(right)));
-    QVERIFY(player.effectFor(urlOf(last)));
-    QVERIFY(player.effectFor(urlOf(last))->isPlaying());
-
-    // An evicted sound still plays when asked for again.
+    // A sound let go still plays when asked for again.
     player.play(right);
     QCOMPARE(player.lastSource(), urlOf(right));
-    QVERIFY(player.effectFor(urlOf(right))->isPlaying());
+    QVERIFY(player.keptSound(urlOf(right)).isValid());
 }
 
-void TestSounds::rapidPlaysKeepOnlyTheLastSound()
+void TestSounds::serverPlaysEachSoundToItsEnd_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("right") << "right.wav";
+    QTest::newRow("the built-in sound") << "missing.wav";
+}
+
+// Through the test's own server: every sound of a row of them gets a
+// stream, and the server reports each one played out, the fifth and the
+// tenth as the first.
+void TestSounds::serverPlaysEachSoundToItsEnd()
+{
+    if (!m_pulse)
+        QSKIP("PulseAudio (pulseaudio, pulseaudio-utils) is not installed");
+    QFETCH(QString, name);
+    const QString path = QFileInfo::exists(soundFile(name)) ? soundFile(name) : m_dir->filePath(name);
+    useServer(m_pulseServer);
+    PulseSoundPlayer player;
+    constexpr int Sounds = 10;
+    for (int i = 1; i <= Sounds; ++i) {
+        player.play(path);
+        QTRY_COMPARE_WITH_TIMEOUT(player.counts().finished, i, 5000);
+        QCOMPARE(player.counts().started, i);
+    }
+    QCOMPARE(player.counts().connections, 1);
+}
+
+void TestSounds::rapidPlaysEndWithOnlyTheLastSound()
+{
+    if (!m_pulse)
+        QSKIP("PulseAudio (pulseaudio, pulseaudio-utils) is not installed");
+    useServer(m_pulseServer);
     const QStringList paths = {soundFile(QStringLiteral("right.wav")), soundFile(QStringLiteral("wrong.wav")),
                                m_dir->filePath(QStringLiteral("missing.wav"))};
-    EffectSoundPlayer player;
-    for (int i = 0; i < 500; ++i) {
+    PulseSoundPlayer player;
+    // Ending on the built-in sound, the shortest.
+    for (int i = 0; i < 501; ++i)
         player.play(paths.at(i % paths.size()));
-        if (i % 50 == 0)
-            QCoreApplication::processEvents(); // let some loads complete in between
-    }
-    QCOMPARE(player.lastSource(), urlOf(paths.at(499 % paths.size())));
-
-    int playing = 0;
-    for (const QUrl &url : {urlOf(paths.at(0)), urlOf(paths.at(1)), EffectSoundPlayer::defaultSoundUrl()})
-        playing += player.effectFor(url) && player.effectFor(url)->isPlaying() ? 1 : 0;
-    QCOMPARE(playing, 1);
-    QVERIFY(player.effectFor(player.lastSource())->isPlaying());
+    QCOMPARE(player.lastSource(), PulseSoundPlayer::defaultSoundUrl());
+    // Every sound but the last was cut off before the server played it out.
+    QTRY_COMPARE_WITH_TIMEOUT(player.counts().finished, 1, 5000);
+    QTest::qWait(100); // nothing else still on its way to the end
+    QCOMPARE(player.counts().finished, 1);
+    QCOMPARE(player.counts().connections, 1);
 }
 
-void TestSounds::destroyingPlayerWithPendingSoundsIsSafe()
+void TestSounds::noServerLeavesThePlayerSilent()
 {
-    const QString broken = m_dir->filePath(QStringLiteral("broken.wav"));
-    QVERIFY(writeFile(broken, undecodableWave()));
-    const QString fresh = freshCopyOf(soundFile(QStringLiteral("wrong.wav")), QStringLiteral("fresh.wav"));
+    PulseSoundPlayer player;
+    for (int i = 0; i < 20; ++i)
+        player.play(soundFile(i % 2 ? QStringLiteral("right.wav") : QStringLiteral("wrong.wav")));
+    QCOMPARE(player.lastSource(), urlOf(soundFile(QStringLiteral("right.wav"))));
+    QCOMPARE(player.counts().connections, 0);
+    QCOMPARE(player.counts().started, 0);
+}
 
-    auto player = std::make_unique<EffectSoundPlayer>();
-    player->play(fresh);
-    player->play(broken);
-    player->play(m_dir->filePath(QStringLiteral("missing.wav")));
-    QCOMPARE(player->effectFor(urlOf(broken))->status(), QSoundEffect::Loading);
+// A server that takes the connection and never answers (hung, or stopped
+// by a debugger): play() hands the sound over and returns at once, every
+// time, and the player goes away cleanly.
+void TestSounds::unansweringServerDoesNotHoldUpPlay()
+{
+    QLocalServer silent;
+    const QString socket = m_dir->filePath(QStringLiteral("silent-server"));
+    QVERIFY(silent.listen(socket));
+    useServer("unix:" + QFile::encodeName(socket));
+    auto player = std::make_unique<PulseSoundPlayer>();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longest = 0;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer one;
+        one.start();
+        player->play(soundFile(QStringLiteral("right.wav")));
+        longest = std::max(longest, one.elapsed());
+    }
+    // A player that waited for the server would wait here for seconds.
+    QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
+    QCOMPARE(player->counts().connections, 0);
     player.reset();
-
-    // Let the abandoned loads finish and report to nobody: Qt loads samples
-    // one after another, so once a sample asked for afterwards has loaded,
-    // the earlier ones have been dealt with.
-    const QString after = copyOf(soundFile(QStringLiteral("right.wav")), QStringLiteral("after.wav"));
-    QSoundEffect watcher;
-    watcher.setSource(urlOf(after));
-    QTRY_VERIFY(watcher.status() != QSoundEffect::Loading);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(TestSounds)

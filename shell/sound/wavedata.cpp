@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/wavepadding.h"
+#include "sound/wavedata.h"
 
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 
-namespace Tovik::WavePadding {
+namespace Tovik::WaveData {
 
 namespace {
 
@@ -64,23 +64,9 @@ bool findChunks(const QByteArray &bytes, WaveChunks *found)
     return false;
 }
 
-void putLe16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void putLe32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
 } // namespace
 
-QByteArray withSilence(const QByteArray &bytes, int silenceMs)
+Pcm decode(const QByteArray &bytes)
 {
     WaveChunks chunks;
     if (!findChunks(bytes, &chunks))
@@ -103,52 +89,33 @@ QByteArray withSilence(const QByteArray &bytes, int silenceMs)
     if (!pcm && !floating)
         return {};
 
-    // Qt plays 8- and 16-bit integer samples only: wider and floating-point
-    // ones become 16-bit.
-    const int outWidth = pcm && width == 1 ? 1 : 2;
+    Pcm out;
+    out.channels = channels;
+    out.sampleRate = sampleRate;
+    out.bits = pcm && width == 1 ? 8 : 16;
+    const int outWidth = out.bits / 8;
     const qsizetype frames = chunks.data.size / blockAlign;
-    const qsizetype silentFrames = qsizetype(sampleRate) * silenceMs / 1000;
-    const qsizetype outBytes = (frames + silentFrames) * channels * outWidth;
-    if (outBytes > qsizetype(0xFFFFFFFFu) - 36)
-        return {};
-
-    QByteArray out;
-    out.reserve(44 + outBytes);
-    out.append("RIFF");
-    putLe32(out, quint32(36 + outBytes));
-    out.append("WAVE");
-    out.append("fmt ");
-    putLe32(out, 16);
-    putLe16(out, 1); // integer PCM
-    putLe16(out, channels);
-    putLe32(out, sampleRate);
-    putLe32(out, sampleRate * channels * outWidth);
-    putLe16(out, quint16(channels * outWidth));
-    putLe16(out, quint16(8 * outWidth));
-    out.append("data");
-    putLe32(out, quint32(outBytes));
-
-    const char *in = bytes.constData() + chunks.data.body;
     const qsizetype samples = frames * channels;
+    const char *in = bytes.constData() + chunks.data.body;
     if (width == outWidth) {
-        out.append(in, samples * width);
-    } else {
-        for (qsizetype i = 0; i < samples; ++i, in += width) {
-            qint16 value = 0;
-            if (floating) {
-                const double v =
-                    width == 4 ? double(qFromLittleEndian<float>(in)) : qFromLittleEndian<double>(in);
-                // NaN and beyond full scale are clipped, not wrapped.
-                value = qint16(std::lround(std::isnan(v) ? 0.0 : std::clamp(v, -1.0, 1.0) * 32767.0));
-            } else {
-                value = qFromLittleEndian<qint16>(in + width - 2); // the top 16 bits
-            }
-            putLe16(out, quint16(value));
-        }
+        out.samples = QByteArray(in, samples * width);
+        return out;
     }
-    // Unsigned 8-bit samples are silent at their midpoint, all others at zero.
-    out.append(QByteArray(silentFrames * channels * outWidth, outWidth == 1 ? char(0x80) : char(0)));
+    out.samples.resize(samples * outWidth);
+    char *to = out.samples.data();
+    for (qsizetype i = 0; i < samples; ++i, in += width, to += 2) {
+        qint16 value = 0;
+        if (floating) {
+            const double v =
+                width == 4 ? double(qFromLittleEndian<float>(in)) : qFromLittleEndian<double>(in);
+            // NaN and beyond full scale are clipped, not wrapped.
+            value = qint16(std::lround(std::isnan(v) ? 0.0 : std::clamp(v, -1.0, 1.0) * 32767.0));
+        } else {
+            value = qFromLittleEndian<qint16>(in + width - 2); // the top 16 bits
+        }
+        qToLittleEndian(value, to);
+    }
     return out;
 }
 
-} // namespace Tovik::WavePadding
+} // namespace Tovik::WaveData
