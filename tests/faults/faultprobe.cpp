@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tovik_fault_probe <program> [--answers=<script>]
+// tovik_fault_probe <program> [--real-time | --answers=<script>]
 // The program started exactly as its main starts it (runProgram: the real
 // window, sound player and printing), plus a driver that uses it as a child
-// would, in real time: a click on the title's figure, a wrong answer, a
-// right answer, the whole feedback, the print icon when it is shown,
-// "Return to Main", the figure again, Quit. What the
-// window shows at each step is reported on stdout, one "key=value" line
-// each, with every sound the player starts ("sound.<step>=<file>") and the
-// longest the event loop stood still while the sounds were asked for.
+// would: a click on the title's figure, a wrong answer, a right answer, the
+// whole feedback, the print icon when it is shown, "Return to Main", the
+// figure again, Quit. What the window shows at each step is reported on
+// stdout, one "key=value" line each, with every sound the player starts
+// ("sound.<step>=<file>") and the longest the event loop stood still while
+// the sounds were asked for.
+//
+// The driver does not wait on the clock: the right answer follows the wrong
+// one as soon as it is shown, and the driver ticks the feedback timer
+// itself, every poll, while it runs. With --real-time the session keeps a
+// child's pace instead: the wrong sound is heard out (1.5 s) before the
+// right answer, and the feedback runs on its own timer.
 //
 // With --answers the driver plays a whole session instead: after the
 // figure, the answers of the script, then Quit. The script is a comma-
@@ -15,7 +21,10 @@
 // once the screen takes answers and at least <ms> have passed since it
 // began to, since the previous answer and since the last "go"; "S<ms>"
 // waits as long after the previous answer, reports "waiting=<n>" and waits
-// for a line on standard input (the test changes something meanwhile). Each answer is reported as
+// for a line on standard input (the test changes something meanwhile);
+// "F<ms>" lets the feedback of each right answer from then on run <ms>,
+// after which the driver ticks the feedback timer itself, every poll, to
+// its end. Each answer is reported as
 // "answer.<n>=<R|W> <t>", t the steady clock in microseconds just before the answer is given, with
 // "answer.<n>.shown=right|wrong|none" after it and the sound it started as
 // "sound.answer.<n>=<file>".
@@ -206,7 +215,7 @@ private:
 class Driver : public QObject
 {
 public:
-    Driver(const QString &answers, QObject *parent) : QObject(parent)
+    Driver(const QString &answers, bool realTime, QObject *parent) : QObject(parent), m_realTime(realTime)
     {
         if (!answers.isEmpty())
             m_steps = sessionSteps(answers);
@@ -228,6 +237,11 @@ private:
     {
         if (m_next >= m_steps.size())
             return;
+        if (m_feedbackMs >= 0 && m_sinceAnswer.isValid() && m_sinceAnswer.elapsed() >= m_feedbackMs) {
+            ExerciseScreen *screen = exercise();
+            if (screen && screen->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive())
+                screen->timer1Tick();
+        }
         if (m_deadline.elapsed() > 20000) {
             report(QStringLiteral("stuck"), m_steps.at(m_next).name);
             m_poll.stop();
@@ -315,6 +329,12 @@ private:
                               [this] { m_sinceAnswer.start(); }});
                 continue;
             }
+            if (token.startsWith(QLatin1Char('F'))) {
+                const int feedbackMs = token.mid(1).toInt();
+                steps.append({QStringLiteral("feedback"), [] { return true; },
+                              [this, feedbackMs] { m_feedbackMs = feedbackMs; }});
+                continue;
+            }
             const bool right = token.startsWith(QLatin1Char('R'));
             const int delay = token.mid(1).toInt();
             const QString name = QStringLiteral("answer.%1").arg(++answered);
@@ -378,15 +398,20 @@ private:
              reportScreen(QStringLiteral("wrong"), exercise());
          }},
         // The wrong sound is heard whole before the right answer cuts it off.
-        {QStringLiteral("right"), [this] { return m_stepClock.elapsed() >= 1500; },
+        {QStringLiteral("right"), [this] { return !m_realTime || m_stepClock.elapsed() >= 1500; },
          [this] {
              report(QStringLiteral("right.answered"), yesNo(answer(exercise(), true)));
              reportScreen(QStringLiteral("right"), exercise());
          }},
         {QStringLiteral("next"),
          [this] {
-             return exercise() && find(exercise(), QStringLiteral("tbNext"))->isEnabled() &&
-                    !shown(exercise(), QStringLiteral("imgRight"));
+             ExerciseScreen *screen = exercise();
+             if (!screen)
+                 return false;
+             if (!m_realTime && screen->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive())
+                 screen->timer1Tick();
+             return find(screen, QStringLiteral("tbNext"))->isEnabled() &&
+                    !shown(screen, QStringLiteral("imgRight"));
          },
          [this] {
              report(QStringLiteral("stall.ms"), QString::number(m_stall.stop()));
@@ -415,17 +440,20 @@ private:
     QElapsedTimer m_sinceAnswer;
     QElapsedTimer m_takingSince;
     bool m_waiting = false;
+    const bool m_realTime;
+    int m_feedbackMs = -1; // the feedback runs on its own timer
     StallMeter m_stall;
     qsizetype m_next = 0;
 };
 
 QString g_answers;
+bool g_realTime = false;
 
 void startDriver()
 {
     g_previousHandler = qInstallMessageHandler(soundWatcher);
     QLoggingCategory::setFilterRules(QStringLiteral("tovik.sound.debug=true"));
-    new Driver(g_answers, qApp);
+    new Driver(g_answers, g_realTime, qApp);
 }
 
 } // namespace
@@ -438,11 +466,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <gapwise|pathlo|spotrel|mirrix|truvex>\n", argv[0]);
         return 2;
     }
+    // The probe's own option, taken out before Qt sees the arguments.
     const QString answers = QStringLiteral("--answers=");
-    if (argc > 2 && QString::fromLocal8Bit(argv[2]).startsWith(answers)) {
-        g_answers = QString::fromLocal8Bit(argv[2]).mid(answers.size());
-        argv[2] = argv[argc - 1];
-        argv[--argc] = nullptr;
+    if (argc > 2) {
+        const QString option = QString::fromLocal8Bit(argv[2]);
+        if (option.startsWith(answers))
+            g_answers = option.mid(answers.size());
+        g_realTime = option == QLatin1String("--real-time");
+        if (!g_answers.isEmpty() || g_realTime) {
+            argv[2] = argv[argc - 1];
+            argv[--argc] = nullptr;
+        }
     }
     const int code = runProgram(argc, argv, programNamed(QString::fromLocal8Bit(argv[1])));
     report(QStringLiteral("exit"), QString::number(code));

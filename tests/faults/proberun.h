@@ -153,13 +153,14 @@ inline Report readReport(QProcess &process, bool finished, const QByteArray &rea
 }
 
 // Runs the probe in folder for program; prefix (e.g. withoutFileRights())
-// goes before it.
+// goes before it, options (e.g. --real-time) after it.
 inline Report runProbe(const QString &folder, const QString &program, const QProcessEnvironment &env,
-                       const QStringList &prefix = {}, int timeoutMs = 90000)
+                       const QStringList &prefix = {}, const QStringList &options = {},
+                       int timeoutMs = 90000)
 {
     const QString executable = QDir(folder).filePath(QStringLiteral("tovik_fault_probe"));
     QStringList command = prefix;
-    command << executable << program;
+    command << executable << program << options;
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);

@@ -9,6 +9,7 @@
 #include "privatepulse.h"
 #include "session.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QTest>
@@ -17,17 +18,35 @@ using namespace Faults;
 
 namespace {
 
+// A file's contents as a hash; a link's target; nothing for a folder.
+QString contents(const QFileInfo &info)
+{
+    if (info.isSymLink())
+        return info.symLinkTarget();
+    if (info.isDir())
+        return QString();
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unreadable");
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 // Every entry under folder, hidden ones included, with its kind, size,
-// rights and modification time; the folder itself too.
+// rights, contents and modification time; the folder itself too. The
+// contents show a file written again even where file times are kept to
+// the second.
 QStringList snapshot(const QString &folder)
 {
     const auto describe = [](const QFileInfo &info, const QString &name) {
-        return QStringLiteral("%1 %2 %3 %4 %5")
+        return QStringLiteral("%1 %2 %3 %4 %5 %6")
             .arg(name, info.isSymLink() ? QStringLiteral("link")
                        : info.isDir()   ? QStringLiteral("folder")
                                         : QStringLiteral("file"))
             .arg(info.isDir() ? 0 : info.size())
             .arg(int(info.permissions()), 0, 16)
+            .arg(contents(info))
             .arg(info.lastModified().toMSecsSinceEpoch());
     };
     QStringList entries{describe(QFileInfo(folder), QStringLiteral("."))};
@@ -97,9 +116,6 @@ void TestWritesNothing::wholeSessionLeavesHomeAndFolderAsTheyWere()
 
     const QStringList homeBefore = snapshot(home);
     const QStringList folderBefore = snapshot(folder);
-    // File times are kept to the second on some file systems: a change in
-    // the same second as the snapshot must not go unseen.
-    QTest::qWait(1100);
     const Report report = runProbe(folder, name, env);
     verifySession(report, name, QDir(folder).filePath(QStringLiteral("right.wav")),
                   QDir(folder).filePath(QStringLiteral("wrong.wav")));
