@@ -371,7 +371,7 @@ void TestSoundHeard::soundsAreHeardToTheirEnd()
                m_pulse->clientEnvironment().value(QStringLiteral("PULSE_SERVER")));
 
     QVERIFY(m_pulse->startRecording());
-    const Report report = runProbe(folder, program, env);
+    const Report report = runProbe(folder, program, env, {}, {QStringLiteral("--real-time")});
     const Trace heard = decodeRaw(m_pulse->finishRecording(), 44100, 2);
     verifySession(report, program, rightSound, wrongSound);
 
@@ -416,7 +416,9 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole_data()
     QTest::addColumn<Sounds>("sounds");
     // The probe's script: "R<ms>"/"W<ms>" answers rightly/wrongly <ms>
     // after the screen takes answers and after the previous answer; "S<ms>"
-    // waits as long, then the sound server is restarted.
+    // waits as long, then the sound server is restarted; "F<ms>" ends each
+    // right answer's feedback after <ms>, time enough for the right sound,
+    // where the session is not about the feedback's own length.
     QTest::addColumn<QString>("script");
     const auto times = [](int n, const QString &token) {
         QStringList tokens;
@@ -426,7 +428,8 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole_data()
     };
     const QString r1000 = QStringLiteral("R1000");
     const QString r0 = QStringLiteral("R0");
-    // Each answer a second after the screen takes it, each sound heard out.
+    // Each answer a second after the screen takes it, each sound heard out,
+    // each feedback as long as its timer makes it.
     QTest::newRow("25 right and 3 wrong at a child's pace, gapwise")
         << SoundServer::PulseAudio << "gapwise" << Sounds::Ours
         << QStringLiteral("W1000,%1,W1000,%2,W1000,%3")
@@ -435,20 +438,20 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole_data()
     // in bursts, each cutting the last one's sound off, and a right answer
     // cutting off a wrong one.
     const QString quickly =
-        QStringLiteral("W0,W250,W250,R250,%1,W0,W150,R150,%2").arg(times(11, r0), times(13, r0));
+        QStringLiteral("F1000,W0,W250,W250,R250,%1,W0,W150,R150,%2").arg(times(11, r0), times(13, r0));
     QTest::newRow("quickly one after another, gapwise")
         << SoundServer::PulseAudio << "gapwise" << Sounds::Ours << quickly;
     // A right sound of the user's own that outlasts the feedback: the wrong
     // answer at the next exercise cuts it off.
     QTest::newRow("a wrong answer interrupting a right sound's tail, gapwise")
         << SoundServer::PulseAudio << "gapwise" << Sounds::LongRight
-        << QStringLiteral("R0,W0,R1000,W0,R1000,W0");
+        << QStringLiteral("F1000,R0,W0,R1000,W0,R1000,W0");
     QTest::newRow("the built-in sound, quickly and at a child's pace, gapwise")
         << SoundServer::PulseAudio << "gapwise" << Sounds::Missing
-        << QStringLiteral("W0,W250,R250,%1,W1000,R1000,%2").arg(times(4, r0), times(4, r1000));
+        << QStringLiteral("F1000,W0,W250,R250,%1,W1000,R1000,%2").arg(times(4, r0), times(4, r1000));
     QTest::newRow("the server restarted in the middle, gapwise")
         << SoundServer::PulseAudio << "gapwise" << Sounds::Ours
-        << QStringLiteral("W1000,%1,S1500,%2")
+        << QStringLiteral("F1000,W1000,%1,S1500,%2")
                .arg(times(12, QStringLiteral("R500")), times(13, QStringLiteral("R500")));
     // PipeWire as today's desktops run it, through its PulseAudio service.
     QTest::newRow("quickly one after another, gapwise, PipeWire")
