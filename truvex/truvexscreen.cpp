@@ -80,7 +80,9 @@ TruvexScreen::TruvexScreen(const Services &services, QWidget *parent)
 
     m_lblAnswer = new QLabel(this);
     m_lblAnswer->setObjectName(QStringLiteral("lblAnswer"));
-    m_lblAnswer->setAccessibleName(QStringLiteral("Correct sentence"));
+    // Named by the sentence it shows, once it has one; what it is for is its
+    // description.
+    m_lblAnswer->setAccessibleDescription(QStringLiteral("Correct sentence"));
     m_lblAnswer->setTextFormat(Qt::PlainText);
     m_lblAnswer->setWordWrap(true);
     m_lblAnswer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -165,6 +167,7 @@ void TruvexScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
         answer = row->count;
         // Hidden until the last real word is found.
         setCaption(m_lblAnswer, correctSentence(levelctr, exerctr));
+        m_lblAnswer->setAccessibleName(m_lblAnswer->text().simplified());
         presentPassage(*row);
         return;
     }

@@ -84,7 +84,8 @@ QLabel *TitleScreen::addSampleLabel(const QString &text, const QPoint &twips, qr
     QLabel *label = mirrored ? new MirroredLabel(text, this) : new QLabel(text, this);
     label->setObjectName(QStringLiteral("lblSample(%1)").arg(m_sample.size()));
     label->setTextFormat(Qt::PlainText);
-    label->setAccessibleName(mirrored ? QStringLiteral("%1 (mirrored)").arg(text) : text);
+    const QString said = text.simplified();
+    label->setAccessibleName(mirrored ? QStringLiteral("%1 (mirrored)").arg(said) : said);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);

@@ -33,6 +33,7 @@
 #include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
+#include "answering.h"
 #include "testing/pointer.h"
 
 #include <QApplication>
@@ -131,53 +132,6 @@ bool lineOnStdin()
     char c = 0;
     while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
     }
-    return true;
-}
-
-void type(QWindow *window, const QString &keys)
-{
-    for (QChar c : keys)
-        QTest::keyClick(window, c.toLatin1());
-    QTest::keyClick(window, Qt::Key_Return);
-}
-
-// Answers the exercise on display, rightly or wrongly, as a child does: by
-// clicking the material or typing into the answer box.
-bool answer(ExerciseScreen *screen, bool right)
-{
-    QWindow *window = screen->window()->windowHandle();
-    if (auto *passage = qobject_cast<PassageScreen *>(screen)) {
-        const PassageExercise *row = passage->presented();
-        if (!row)
-            return false;
-        const auto answers = row->answerList();
-        if (right) {
-            for (qint16 index : answers)
-                Pointer::click(passage->fragment(row->level, index));
-            return true;
-        }
-        for (qint16 index = row->first; index <= row->last; ++index) {
-            if (std::find(answers.begin(), answers.end(), index) == answers.end()) {
-                Pointer::click(passage->fragment(row->level, index));
-                return true;
-            }
-        }
-        return false;
-    }
-    if (shown(screen, QStringLiteral("imgBCircle"))) {
-        // pathlo's first exercise: the dots run round a circle.
-        Pointer::click(find(screen, right ? QStringLiteral("imgBCircle") : QStringLiteral("imgBSquare")));
-        return true;
-    }
-    auto *entry = find<QLineEdit>(screen, QStringLiteral("tbEntry"));
-    if (!entry || !entry->isVisible())
-        return false;
-    // After a wrong answer the box has the keyboard with its text selected,
-    // so that typing replaces it; a click would only move the caret.
-    if (!entry->hasFocus())
-        Pointer::click(entry);
-    const QString expected = text(screen, QStringLiteral("txtValue"));
-    type(window, right ? expected : QStringLiteral("#"));
     return true;
 }
 
@@ -354,7 +308,7 @@ private:
                                                .arg(steadyMicroseconds()));
                               m_sinceAnswer.start();
                               m_takingSince.invalidate();
-                              const bool given = answer(exercise(), right);
+                              const bool given = Answering::answer(exercise(), right);
                               ExerciseScreen *screen = exercise();
                               report(name + QStringLiteral(".shown"),
                                      !given                                      ? QStringLiteral("none")
@@ -394,13 +348,13 @@ private:
         {QStringLiteral("wrong"), [] { return true; },
          [this] {
              m_stall.start();
-             report(QStringLiteral("wrong.answered"), yesNo(answer(exercise(), false)));
+             report(QStringLiteral("wrong.answered"), yesNo(Answering::answer(exercise(), false)));
              reportScreen(QStringLiteral("wrong"), exercise());
          }},
         // The wrong sound is heard whole before the right answer cuts it off.
         {QStringLiteral("right"), [this] { return !m_realTime || m_stepClock.elapsed() >= 1500; },
          [this] {
-             report(QStringLiteral("right.answered"), yesNo(answer(exercise(), true)));
+             report(QStringLiteral("right.answered"), yesNo(Answering::answer(exercise(), true)));
              reportScreen(QStringLiteral("right"), exercise());
          }},
         {QStringLiteral("next"),
