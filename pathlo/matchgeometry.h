@@ -10,6 +10,9 @@
 #include <QPolygonF>
 #include <QSizeF>
 
+#include <array>
+#include <utility>
+
 namespace Pathlo {
 
 // The letter-number pictures are drawn on a canvas of 324 x 346 units,
@@ -70,10 +73,42 @@ inline constexpr std::array<std::array<Route, 5>, 2> routeTable = {{
     }},
 }};
 
+// The matches a route draws: a letter's line ends on the lane it reaches
+// once every step has swapped its lines.
+constexpr Matches routeMatches(const Route &route)
+{
+    std::array<int, 4> letterOnLane = {0, 1, 2, 3};
+    for (int step = 0; step < route.stepCount; ++step) {
+        const quint8 swaps = route.steps[std::size_t(step)];
+        for (std::size_t lane = 0; lane < 3; ++lane) {
+            if (swaps & (1u << lane))
+                std::swap(letterOnLane[lane], letterOnLane[lane + 1]);
+        }
+    }
+    Matches matches{};
+    for (std::size_t lane = 0; lane < 4; ++lane)
+        matches[std::size_t(letterOnLane[lane])] = int(lane) + 1;
+    return matches;
+}
+
+// The routes draw the answers the typed answers are judged by.
+constexpr bool routesDrawTheMatchTable()
+{
+    for (std::size_t level = 0; level < routeTable.size(); ++level) {
+        for (std::size_t exercise = 0; exercise < routeTable[level].size(); ++exercise) {
+            if (routeMatches(routeTable[level][exercise]) != matchTable[level + 1][exercise])
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(routesDrawTheMatchTable(), "a route of levels 4 and 5 draws other matches than matchTable's");
+
 // Level 3's straight lines run from the middle of their letter's height to
 // the middle of their number's, unless three of them would cross in one
 // point: then lines are moved up or down by a few canvas units, still within
-// the middle third of their letter's and their number's height.
+// the middle two-thirds of their letter's and their number's height (a third
+// of the height above or below its middle).
 inline constexpr std::array<std::array<qint8, 4>, 5> straightShift = {{
     {{0, 0, 0, 0}},
     {{0, 0, 0, 0}},

@@ -132,16 +132,6 @@ QString expectedAnswer(qint16 levelctr, qint16 exerctr)
     return matches ? answerText(*matches) : QString();
 }
 
-QString levelCaption(qint16 levelctr)
-{
-    return QStringLiteral("Level  %1").arg(levelctr + 1);
-}
-
-QString exerciseCaption(qint16 exerctr)
-{
-    return QStringLiteral("Exercise  %1").arg(exerctr + 1);
-}
-
 std::array<QString, 2> instructionLines(qint16 levelctr)
 {
     if (levelctr > 1)

@@ -77,8 +77,9 @@ inline constexpr std::array<Shape, shapeCount> resetOrder = {Shape::Circle, Shap
                                                              Shape::Rectangle, Shape::Diamond};
 
 // The matching levels: which number (1..4) each of A, B, C and D is joined
-// to, per level 3..5 and exercise. Feeds both the pictures and the expected
-// typed answers.
+// to, per level 3..5 and exercise: the expected typed answers. Level 3's
+// pictures are drawn from it; levels 4 and 5 follow routes (matchgeometry.h)
+// that are checked against it as they are compiled.
 using Matches = std::array<int, 4>;
 inline constexpr int matchingLevels = 3;
 inline constexpr std::array<std::array<Matches, 5>, matchingLevels> matchTable = {{
@@ -94,8 +95,6 @@ QString answerText(const Matches &matches);
 // The accepted typed answer of a matching position; empty elsewhere.
 QString expectedAnswer(qint16 levelctr, qint16 exerctr);
 
-QString levelCaption(qint16 levelctr);
-QString exerciseCaption(qint16 exerctr);
 // The two instruction lines: dot levels ask for the shape, matching levels
 // for the typed matches.
 std::array<QString, 2> instructionLines(qint16 levelctr);

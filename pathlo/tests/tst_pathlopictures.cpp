@@ -95,7 +95,7 @@ void TestPathloPictures::everyLineJoinsItsLetterToItsNumber()
         const MatchLine &line = drawing.lines[std::size_t(letter)];
         QCOMPARE(line.letter, letter);
         // Leaves its letter, arrives level with its number: within the
-        // middle third of the glyphs' height.
+        // middle two-thirds of the glyphs' height.
         const qreal within = glyphCapHeight / 3;
         QCOMPARE(line.start().x(), lineStartX);
         QVERIFY(std::abs(line.start().y() - laneY(letter)) <= within);

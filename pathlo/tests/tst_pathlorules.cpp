@@ -32,8 +32,8 @@ private Q_SLOTS:
     void expectedAnswers();
     void typedAnswerNormalisedAndJudged_data();
     void typedAnswerNormalisedAndJudged();
-    void captionsAndInstructions_data();
-    void captionsAndInstructions();
+    void instructions_data();
+    void instructions();
 };
 
 void TestPathloRules::dotPositions_data()
@@ -324,7 +324,7 @@ void TestPathloRules::typedAnswerNormalisedAndJudged()
     QCOMPARE(isRightAnswer(trimBlanks(typed), QStringLiteral("A3 B2 C4 D1")), right);
 }
 
-void TestPathloRules::captionsAndInstructions_data()
+void TestPathloRules::instructions_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("first");
@@ -339,14 +339,12 @@ void TestPathloRules::captionsAndInstructions_data()
     QTest::newRow("level 5") << 4 << match0 << match1;
 }
 
-void TestPathloRules::captionsAndInstructions()
+void TestPathloRules::instructions()
 {
     QFETCH(int, level);
     const std::array<QString, 2> lines = instructionLines(qint16(level));
     QTEST(lines[0], "first");
     QTEST(lines[1], "second");
-    QCOMPARE(levelCaption(qint16(level)), QStringLiteral("Level  %1").arg(level + 1));
-    QCOMPARE(exerciseCaption(qint16(level)), QStringLiteral("Exercise  %1").arg(level + 1));
 }
 
 QTEST_GUILESS_MAIN(TestPathloRules)

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void resizingWhileTheTrailRuns();
     void noTickAfterTheScreenIsGone();
     void everyControlHasAnAccessibleName();
+    void instructionsClearTheDotsAndThePictures_data();
+    void instructionsClearTheDotsAndThePictures();
 
 private:
     void makeScreen();
@@ -865,6 +867,51 @@ void TestPathloScreen::everyControlHasAnAccessibleName()
         QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(id));
     }
     QCOMPARE(child(QStringLiteral("imgBTriangle"))->accessibleName(), QStringLiteral("Triangle"));
+}
+
+void TestPathloScreen::instructionsClearTheDotsAndThePictures_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("tall 900x1600") << QSize(900, 1600);
+    QTest::newRow("3840x2160") << QSize(3840, 2160);
+}
+
+void TestPathloScreen::instructionsClearTheDotsAndThePictures()
+{
+    QFETCH(QSize, window);
+    m_screen->resize(window);
+    QCOMPARE(m_screen->size(), window);
+    // The ink of the instructions' second line, centred in its box.
+    auto *second = child<QLabel>(QStringLiteral("lblInstruction(1)"));
+    const auto inkBottom = [second] {
+        const QFontMetrics metrics(second->font());
+        const QRect geometry = second->geometry();
+        return geometry.center().y() + (metrics.ascent() + metrics.descent() + 1) / 2;
+    };
+    // Every dot of every figure, the diamond's top dot the highest of them.
+    for (const Figure &figure : figures) {
+        goTo(figure.level, figure.exercise);
+        QVERIFY(!second->text().isEmpty());
+        int top = m_screen->height();
+        for (int index = figure.first; index <= figure.last; ++index)
+            top = std::min(top, child(QStringLiteral("imgEx%1(%2)").arg(figure.array).arg(index))->y());
+        QVERIFY2(inkBottom() < top, qPrintable(QStringLiteral("line ends at %1, the dots of %2 start at %3")
+                                                    .arg(inkBottom())
+                                                    .arg(QLatin1String(shapeButton(figure.shape).objectName))
+                                                    .arg(top)));
+    }
+    // The letter-number pictures.
+    for (qint16 level = firstMatchingLevel; level < levelCount; ++level) {
+        goTo(level, 0);
+        const QStringList pictures = visiblePictures();
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY2(inkBottom() < child(pictures.first())->y(),
+                 qPrintable(QStringLiteral("line ends at %1, picture starts at %2")
+                                .arg(inkBottom())
+                                .arg(child(pictures.first())->y())));
+    }
 }
 
 QTEST_MAIN(TestPathloScreen)
