@@ -93,7 +93,7 @@ constexpr PassageText passageTable[] = {
 
     {4, 0, {{
         {1800, "Once [t]here was a"},
-        {2520, "[b]aseball [t]eam an[d] all"},
+        {2520, "[b]aseball [t]eam an[d] its"},
         {3240, "kids ha[d] [d]ifferent"},
         {3960, "num[b]ers, exce[p]t two"},
         {4680, "[p]layers ha[d] num[b]er [7]."},
@@ -103,7 +103,7 @@ constexpr PassageText passageTable[] = {
         {2520, "t[h]e fiel[d] stood a[s]"},
         {3240, "perk[y] as [d]ancers."},
         {3960, "[E]ach flower ha[d] pink"},
-        {4680, "[p]etals an[d] green [s]tems."},
+        {4680, "[p]etals an[d] thin [s]tems."},
     }}},
     {4, 2, {{
         {1800, "Ca[r]s racin[g] aroun[d]"},
@@ -113,7 +113,7 @@ constexpr PassageText passageTable[] = {
         {4680, "o[f] the [c]ar en[g]ines."},
     }}},
     {4, 3, {{
-        {1800, "[P]ainting is like [a]"},
+        {1800, "[P]ainting is unlike [a]"},
         {2520, "[p]icture taken by a"},
         {3240, "[p]hotographer. T[h]e real"},
         {3960, "[b]eauty can [b]e [s]een"},
@@ -123,7 +123,7 @@ constexpr PassageText passageTable[] = {
         {1800, "The [s]mell of [c]ookies"},
         {2520, "and warm [b]aked brea[d]"},
         {3240, "was deli[g]htful. The air"},
-        {3960, "smelled [s]o sweet that"},
+        {3960, "grew [s]o sweet the"},
         {4680, "[k]ids [r]an to the kitc[h]en."},
     }}},
 };
@@ -163,6 +163,8 @@ PassageRules rules(qint16 level, qint16 exercise)
     r.lineLeftMin = 2980;
     r.lineLeftMax = 4800;
     r.lineRightMax = 9955;
+    // Every line keeps white beside it on the page, as on spotrel's.
+    r.minPageMargin = 180;
     switch (level) {
     case 0:
         r.lineTops = {2520, 3960};

@@ -57,7 +57,7 @@ constexpr PassageText passageTable[] = {
     {0, 1, {{
         {2280, "Teh [The] gurl [girl] [with] [a]"},
         {3360, "[curl] wuz [was] [as] [cute]"},
-        {4440, "[as] [a] pirl [pearl]|."},
+        {4440, "[as] [a] pyrl [pearl]|."},
     }}},
     {0, 2, {{
         {2280, "[The] boj [boy] [played] [a]"},
@@ -117,17 +117,17 @@ constexpr PassageText passageTable[] = {
         {1920, "Pepl [People] [are] alwaz"},
         {2880, "[always] [trying] [to] fnd"},
         {3840, "[find] [a] [place] plas [to] tuo"},
-        {4800, "zo pw [play] [and] [relax]|."},
+        {4800, "zu plae [play] [and] [relax]|."},
     }}},
     {2, 3, {{
-        {2040, "[Windows] [are] [a] grat"},
-        {2880, "greyt [great] wae [way] [to]"},
+        {2040, "[Windows] [are] [a] gret"},
+        {2880, "greyt [great] wai [way] [to]"},
         {3840, "sii [see] muther [mother]"},
         {4800, "nachur naytur [nature]|."},
     }}},
     {2, 4, {{
-        {1920, "[School] kan [can] bea [be]"},
-        {2880, "[a] plaes [place] tue vok"},
+        {1920, "[School] kaan [can] bea [be]"},
+        {2880, "[a] plaes [place] tuw vok"},
         {3840, "[to] [learn] lern [and] ande"},
         {4800, "zup [play] plei|."},
     }}},

@@ -39,6 +39,24 @@ QStringList wordsOf(const QString &sentence)
 }
 
 const QString wordList = QStringLiteral("/usr/share/dict/american-english");
+// The largest English lists Debian has (SCOWL size 80: dialect, Scots,
+// abbreviations): a made-up word of ours is in none of them.
+const QStringList hugeWordLists = {QStringLiteral("/usr/share/dict/american-english-huge"),
+                                   QStringLiteral("/usr/share/dict/british-english-huge")};
+// The click passages given as they stand, made-up words included.
+const QList<std::pair<qint16, qint16>> givenPassages = {{0, 0}, {2, 0}};
+
+// The words of a word list, in lower case; empty when it cannot be read.
+QSet<QString> readWordList(const QString &path)
+{
+    QSet<QString> words;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    while (!file.atEnd())
+        words.insert(QString::fromLatin1(file.readLine()).trimmed().toLower());
+    return words;
+}
 
 } // namespace
 
@@ -165,22 +183,36 @@ void TestTruvexContent::everyPassageKeepsTheContentRules()
 
 void TestTruvexContent::distractorsAreNoEnglishWords()
 {
-    QFile file(wordList);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QSet<QString> english = readWordList(wordList);
+    if (english.isEmpty())
         QSKIP("no word list at /usr/share/dict/american-english (Debian package wamerican): "
               "distractors not checked against English words");
-    QSet<QString> english;
-    while (!file.atEnd())
-        english.insert(QString::fromUtf8(file.readLine()).trimmed().toLower());
     QVERIFY(english.contains(QStringLiteral("owl")));
+    QSet<QString> huge;
+    for (const QString &path : hugeWordLists) {
+        const QSet<QString> words = readWordList(path);
+        if (words.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no word list at %1 (Debian packages wamerican-huge, wbritish-huge): "
+                                            "made-up words not checked against them")
+                                 .arg(path)));
+        huge.unite(words);
+    }
+    QVERIFY(huge.contains(QStringLiteral("grat")));
     QStringList problems;
     int distractors = 0;
     for (const PassageExercise &row : Truvex::clickExercises()) {
         const Passage passage =
             buildPassage(row, *findText(Truvex::clickPassages(), row.level, row.exercise));
         QSet<QString> real;
-        for (const QString &w : wordsOf(Truvex::correctSentence(row.level, row.exercise)))
+        for (const QString &w : wordsOf(Truvex::correctSentence(row.level, row.exercise))) {
             real.insert(w.toLower());
+            // The real words are words of the small list, a child's words.
+            if (!english.contains(w.toLower()))
+                problems << QStringLiteral("level %1 exercise %2: the real word \"%3\" is in no word list")
+                                .arg(row.level + 1)
+                                .arg(row.exercise + 1)
+                                .arg(w);
+        }
         for (const Fragment &f : passage.fragments) {
             if (f.target || isPunctuation(f.caption))
                 continue;
@@ -193,6 +225,8 @@ void TestTruvexContent::distractorsAreNoEnglishWords()
                 problems << at + QStringLiteral("is not made of letters");
             if (english.contains(f.caption.toLower()))
                 problems << at + QStringLiteral("is an English word");
+            else if (!givenPassages.contains({row.level, row.exercise}) && huge.contains(f.caption.toLower()))
+                problems << at + QStringLiteral("is a word of the larger English lists");
             if (real.contains(f.caption.toLower()))
                 problems << at + QStringLiteral("is a real word of the sentence");
         }
@@ -258,6 +292,8 @@ void TestTruvexContent::everyPassageLiesOnItsPage()
     rules.lineLeftMin = 3000;
     rules.lineLeftMax = 4560;
     rules.lineRightMax = 10815 - 120;
+    // Every line keeps white beside it on the page, as on spotrel's.
+    rules.minPageMargin = 180;
     rules.minWordGap = 150;
     rules.maxWordGap = 700;
     const QStringList problems = checkEveryPassageAsShown(
