@@ -84,6 +84,9 @@ QStringList check(QWidget *screen, const QString &where)
             problems << QStringLiteral("%1: %2 shows \"%3\" but is named \"%4\"").arg(where, id, text, name);
         if (text.isEmpty() && name.trimmed().isEmpty())
             problems << QStringLiteral("%1: %2 shows no text and has no name").arg(where, id);
+        // A name that repeats the control's id says nothing of what it shows.
+        if (!name.isEmpty() && name == id)
+            problems << QStringLiteral("%1: %2 is named by its id").arg(where, id);
     }
     return problems;
 }
