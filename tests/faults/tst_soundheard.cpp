@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace Faults;
 
 // What is put in the program folder as the two sound files.
@@ -319,6 +321,51 @@ Loudness loudnessAfter(const QList<Recording> &recordings, qint64 us, qint64 nex
     return {};
 }
 
+// A program folder with the sounds of a row in place: the sounds' bytes as
+// played, and what the player must name as started for each answer.
+struct SoundFolder
+{
+    QString folder;
+    QByteArray right;
+    QByteArray wrong;
+    QString rightSound;
+    QString wrongSound;
+};
+
+std::optional<SoundFolder> makeSoundFolder(const QString &folder, Sounds sounds)
+{
+    if (!makeProgramFolder(folder))
+        return std::nullopt;
+    SoundFolder made;
+    made.folder = folder;
+    made.rightSound = QDir(folder).filePath(QStringLiteral("right.wav"));
+    made.wrongSound = QDir(folder).filePath(QStringLiteral("wrong.wav"));
+    made.right = readAll(made.rightSound);
+    made.wrong = readAll(made.wrongSound);
+    bool written = true;
+    switch (sounds) {
+    case Sounds::Ours:
+        break;
+    case Sounds::Missing:
+        written = QFile::remove(made.rightSound) && QFile::remove(made.wrongSound);
+        made.right = made.wrong = builtInSound();
+        made.rightSound = made.wrongSound = defaultSound();
+        break;
+    case Sounds::Foreign:
+        made.right = foreignTone(1, 2, 22050, 8, 880, 0.5);
+        made.wrong = foreignTone(3, 1, 48000, 32, 330, 0.6);
+        written = writeFile(made.rightSound, made.right) && writeFile(made.wrongSound, made.wrong);
+        break;
+    case Sounds::LongRight:
+        made.right = longSweep(3.5);
+        written = writeFile(made.rightSound, made.right);
+        break;
+    }
+    if (!written)
+        return std::nullopt;
+    return made;
+}
+
 } // namespace
 
 void TestSoundHeard::initTestCase()
@@ -345,23 +392,13 @@ void TestSoundHeard::soundsAreHeardToTheirEnd()
     QFETCH(Sounds, sounds);
     QTemporaryDir scratch(scratchTemplate());
     QVERIFY(scratch.isValid());
-    const QString folder = scratch.filePath(QStringLiteral("program"));
-    QVERIFY(makeProgramFolder(folder));
-    const QString rightFile = QDir(folder).filePath(QStringLiteral("right.wav"));
-    const QString wrongFile = QDir(folder).filePath(QStringLiteral("wrong.wav"));
-    QByteArray right = readAll(rightFile);
-    QByteArray wrong = readAll(wrongFile);
-    QString rightSound = rightFile;
-    QString wrongSound = wrongFile;
-    if (sounds == Sounds::Missing) {
-        QVERIFY(QFile::remove(rightFile) && QFile::remove(wrongFile));
-        right = wrong = builtInSound();
-        rightSound = wrongSound = defaultSound();
-    } else if (sounds == Sounds::Foreign) {
-        right = foreignTone(1, 2, 22050, 8, 880, 0.5);
-        wrong = foreignTone(3, 1, 48000, 32, 330, 0.6);
-        QVERIFY(writeFile(rightFile, right) && writeFile(wrongFile, wrong));
-    }
+    const std::optional<SoundFolder> made = makeSoundFolder(scratch.filePath(QStringLiteral("program")), sounds);
+    QVERIFY(made);
+    const QString &folder = made->folder;
+    const QByteArray &right = made->right;
+    const QByteArray &wrong = made->wrong;
+    const QString &rightSound = made->rightSound;
+    const QString &wrongSound = made->wrongSound;
 
     const QString home = scratch.filePath(QStringLiteral("home"));
     const QString runtime = scratch.filePath(QStringLiteral("runtime"));
@@ -466,22 +503,13 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
     QFETCH(QString, script);
     QTemporaryDir scratch(scratchTemplate());
     QVERIFY(scratch.isValid());
-    const QString folder = scratch.filePath(QStringLiteral("program"));
-    QVERIFY(makeProgramFolder(folder));
-    const QString rightFile = QDir(folder).filePath(QStringLiteral("right.wav"));
-    const QString wrongFile = QDir(folder).filePath(QStringLiteral("wrong.wav"));
-    QByteArray right = readAll(rightFile);
-    QByteArray wrong = readAll(wrongFile);
-    QString rightSound = rightFile;
-    QString wrongSound = wrongFile;
-    if (sounds == Sounds::Missing) {
-        QVERIFY(QFile::remove(rightFile) && QFile::remove(wrongFile));
-        right = wrong = builtInSound();
-        rightSound = wrongSound = defaultSound();
-    } else if (sounds == Sounds::LongRight) {
-        right = longSweep(3.5);
-        QVERIFY(writeFile(rightFile, right));
-    }
+    const std::optional<SoundFolder> made = makeSoundFolder(scratch.filePath(QStringLiteral("program")), sounds);
+    QVERIFY(made);
+    const QString &folder = made->folder;
+    const QByteArray &right = made->right;
+    const QByteArray &wrong = made->wrong;
+    const QString &rightSound = made->rightSound;
+    const QString &wrongSound = made->wrongSound;
     PrivatePulse *pulse = m_pulse.get();
     std::unique_ptr<PrivatePulse> pipeWire;
     if (server == SoundServer::PipeWire) {
