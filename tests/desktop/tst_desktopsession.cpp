@@ -43,18 +43,14 @@ void TestDesktopSession::wholeSessionOnTheDesktop_data()
 void TestDesktopSession::wholeSessionOnTheDesktop()
 {
     QFETCH(QString, program);
-    QTemporaryDir scratch(scratchTemplate());
-    QVERIFY(scratch.isValid());
-    const QString folder = scratch.filePath(QStringLiteral("program"));
-    const QString home = scratch.filePath(QStringLiteral("home"));
-    const QString runtime = scratch.filePath(QStringLiteral("runtime"));
+    Scratch scratch;
+    QVERIFY(scratch.prepare());
+    const QString folder = scratch.program();
     QVERIFY(makeProgramFolder(folder));
-    QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime));
-    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     // The desktop session's own environment: the platform is Qt's choice,
     // from the session's type and display.
-    QProcessEnvironment env = baseEnvironment(home, runtime);
+    QProcessEnvironment env = baseEnvironment(scratch.home(), scratch.runtime());
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     const Report report = runProbe(folder, program, env);
     verifySession(report, program, QDir(folder).filePath(QStringLiteral("right.wav")),

@@ -73,6 +73,22 @@ inline QString scratchTemplate()
     return QFileInfo(QStringLiteral(TOVIK_PROBE_PATH)).absolutePath() + QStringLiteral("/faults-XXXXXX");
 }
 
+// A scratch folder of a test's own beside the probe, removed with it: a
+// home folder and a runtime folder (private, as a session's is) to start
+// the probe with, and the place for its program folder.
+struct Scratch
+{
+    QTemporaryDir dir{scratchTemplate()};
+    QString home() const { return dir.filePath(QStringLiteral("home")); }
+    QString runtime() const { return dir.filePath(QStringLiteral("runtime")); }
+    QString program() const { return dir.filePath(QStringLiteral("program")); }
+    bool prepare()
+    {
+        return dir.isValid() && QDir().mkpath(home()) && QDir().mkpath(runtime()) &&
+               QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
 // The environment of a child's desktop without a sound server: a home
 // folder of its own, and Qt's and the desktop's folders left to their
 // defaults under it.

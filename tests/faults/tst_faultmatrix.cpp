@@ -39,18 +39,6 @@ private Q_SLOTS:
     void hostileDesktopChangesNothingSeen_data();
     void hostileDesktopChangesNothingSeen();
 
-private:
-    struct Scratch
-    {
-        QTemporaryDir dir{scratchTemplate()};
-        QString home() const { return dir.filePath(QStringLiteral("home")); }
-        QString runtime() const { return dir.filePath(QStringLiteral("runtime")); }
-        bool prepare()
-        {
-            return dir.isValid() && QDir().mkpath(home()) && QDir().mkpath(runtime()) &&
-                   QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-    };
 };
 
 void TestFaultMatrix::badSoundFilePlaysTheBuiltInSound_data()
@@ -71,7 +59,7 @@ void TestFaultMatrix::badSoundFilePlaysTheBuiltInSound()
     QFETCH(SoundFault, fault);
     Scratch scratch;
     QVERIFY(scratch.prepare());
-    const QString folder = scratch.dir.filePath(QStringLiteral("program"));
+    const QString folder = scratch.program();
     QVERIFY(makeProgramFolder(folder));
 
     QStringList prefix;

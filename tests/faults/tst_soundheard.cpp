@@ -390,9 +390,9 @@ void TestSoundHeard::soundsAreHeardToTheirEnd()
 {
     QFETCH(QString, program);
     QFETCH(Sounds, sounds);
-    QTemporaryDir scratch(scratchTemplate());
-    QVERIFY(scratch.isValid());
-    const std::optional<SoundFolder> made = makeSoundFolder(scratch.filePath(QStringLiteral("program")), sounds);
+    Scratch scratch;
+    QVERIFY(scratch.prepare());
+    const std::optional<SoundFolder> made = makeSoundFolder(scratch.program(), sounds);
     QVERIFY(made);
     const QString &folder = made->folder;
     const QByteArray &right = made->right;
@@ -400,10 +400,7 @@ void TestSoundHeard::soundsAreHeardToTheirEnd()
     const QString &rightSound = made->rightSound;
     const QString &wrongSound = made->wrongSound;
 
-    const QString home = scratch.filePath(QStringLiteral("home"));
-    const QString runtime = scratch.filePath(QStringLiteral("runtime"));
-    QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime));
-    QProcessEnvironment env = baseEnvironment(home, runtime);
+    QProcessEnvironment env = baseEnvironment(scratch.home(), scratch.runtime());
     env.insert(QStringLiteral("PULSE_SERVER"),
                m_pulse->clientEnvironment().value(QStringLiteral("PULSE_SERVER")));
 
@@ -501,9 +498,9 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
     QFETCH(QString, program);
     QFETCH(Sounds, sounds);
     QFETCH(QString, script);
-    QTemporaryDir scratch(scratchTemplate());
-    QVERIFY(scratch.isValid());
-    const std::optional<SoundFolder> made = makeSoundFolder(scratch.filePath(QStringLiteral("program")), sounds);
+    Scratch scratch;
+    QVERIFY(scratch.prepare());
+    const std::optional<SoundFolder> made = makeSoundFolder(scratch.program(), sounds);
     QVERIFY(made);
     const QString &folder = made->folder;
     const QByteArray &right = made->right;
@@ -524,10 +521,7 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
     QCOMPARE(rightTrace.rate, 44100);
     QCOMPARE(wrongTrace.rate, 44100);
 
-    const QString home = scratch.filePath(QStringLiteral("home"));
-    const QString runtime = scratch.filePath(QStringLiteral("runtime"));
-    QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime));
-    QProcessEnvironment env = baseEnvironment(home, runtime);
+    QProcessEnvironment env = baseEnvironment(scratch.home(), scratch.runtime());
     env.insert(QStringLiteral("PULSE_SERVER"),
                pulse->clientEnvironment().value(QStringLiteral("PULSE_SERVER")));
 

@@ -97,15 +97,13 @@ void TestWritesNothing::initTestCase()
 void TestWritesNothing::wholeSessionLeavesHomeAndFolderAsTheyWere()
 {
     QFETCH(QString, name);
-    QTemporaryDir scratch(scratchTemplate());
-    QVERIFY(scratch.isValid());
-    const QString home = scratch.filePath(QStringLiteral("home"));
-    const QString runtime = scratch.filePath(QStringLiteral("runtime"));
-    const QString folder = scratch.filePath(QStringLiteral("program"));
-    QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime));
+    Scratch scratch;
+    QVERIFY(scratch.prepare());
+    const QString home = scratch.home();
+    const QString folder = scratch.program();
     QVERIFY(makeProgramFolder(folder));
 
-    QProcessEnvironment env = baseEnvironment(home, runtime);
+    QProcessEnvironment env = baseEnvironment(home, scratch.runtime());
     if (m_pulse)
         env.insert(QStringLiteral("PULSE_SERVER"),
                    m_pulse->clientEnvironment().value(QStringLiteral("PULSE_SERVER")));
