@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 #include <QLoggingCategory>
+#include <QPluginLoader>
 
 namespace Tovik {
 
@@ -18,7 +18,7 @@ Q_LOGGING_CATEGORY(lcSoundModule, "tovik.sound", QtInfoMsg)
 } // namespace
 
 ModuleSoundPlayer::ModuleSoundPlayer(const QString &modulePath, QObject *parent)
-    : QObject(parent), m_path(modulePath), m_library(std::make_unique<QLibrary>(modulePath))
+    : QObject(parent), m_path(modulePath), m_module(std::make_unique<QPluginLoader>(modulePath))
 {
     // Here, at start-up, while the environment is still the main thread's
     // alone: the audio library reads it once the module is in use.
@@ -29,8 +29,8 @@ ModuleSoundPlayer::~ModuleSoundPlayer()
 {
     if (m_loader.joinable())
         m_loader.join();
-    // The player before the library object; the module itself stays loaded
-    // until the process ends (QLibrary unloads nothing on destruction).
+    // The player before the loader; the module itself stays loaded until
+    // the process ends (a plugin loader unloads nothing on destruction).
     m_player.reset();
 }
 
@@ -45,7 +45,7 @@ void ModuleSoundPlayer::prepare()
         return;
     // The worker only maps the module and its libraries and runs their
     // constructors; every object is made on this thread, in makePlayer().
-    m_loader = std::thread([this] { m_loaded = m_library->load(); });
+    m_loader = std::thread([this] { m_loaded = m_module->load(); });
 }
 
 bool ModuleSoundPlayer::makePlayer()
@@ -55,16 +55,16 @@ bool ModuleSoundPlayer::makePlayer()
     if (m_loader.joinable())
         m_loader.join();
     else if (!m_loaded)
-        m_loaded = m_library->load();
+        m_loaded = m_module->load();
     m_tried = true;
     if (!m_loaded) {
-        m_error = m_library->errorString();
-    } else if (auto make = reinterpret_cast<SoundPlayer *(*)()>(m_library->resolve(EntryPoint))) {
-        m_player.reset(make());
+        m_error = QStringLiteral("%1: %2").arg(m_path, m_module->errorString());
+    } else if (auto *factory = qobject_cast<SoundPlayerFactory *>(m_module->instance())) {
+        m_player = factory->createPlayer();
         if (!m_player)
             m_error = QStringLiteral("%1 made no player").arg(m_path);
     } else {
-        m_error = m_library->errorString();
+        m_error = QStringLiteral("%1 is no sound module").arg(m_path);
     }
     if (!m_player)
         qCWarning(lcSoundModule, "no sound: %s", qUtf8Printable(m_error));

@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-class QLibrary;
+class QPluginLoader;
 
 namespace Tovik {
 
@@ -23,16 +23,13 @@ namespace Tovik {
 // prepare() loads the module on a worker thread, so that the user-interface
 // thread does not wait for it; the first play() makes the real player, after
 // loading the module itself if nobody prepared it. A module that is missing
-// or unusable leaves the program silent, with one warning, and otherwise
-// working.
+// or unusable (no plugin, or a plugin of another kind) leaves the program
+// silent, with one warning, and otherwise working.
 class ModuleSoundPlayer : public QObject, public SoundPlayer
 {
     Q_OBJECT
 
 public:
-    // The entry point the module exports: makes the real player.
-    static constexpr const char *EntryPoint = "tovikSoundPlayerV1";
-
     explicit ModuleSoundPlayer(const QString &modulePath = besideProgram(), QObject *parent = nullptr);
     ~ModuleSoundPlayer() override;
 
@@ -54,7 +51,7 @@ private:
     bool makePlayer();
 
     QString m_path;
-    std::unique_ptr<QLibrary> m_library; // never unloaded: the player's code lives there
+    std::unique_ptr<QPluginLoader> m_module; // never unloaded: the player's code lives there
     std::thread m_loader;
     bool m_loaded = false; // written by the loader, read after it is joined
     bool m_tried = false;  // makePlayer() has run

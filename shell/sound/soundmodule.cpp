@@ -1,9 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module's one entry point (ModuleSoundPlayer::EntryPoint): the
-// real player, made on the caller's thread and owned by the caller.
+// The sound module: a Qt plugin whose root object makes the real player.
 #include "sound/pulsesoundplayer.h"
+#include "sound/soundplayer.h"
 
-extern "C" Q_DECL_EXPORT Tovik::SoundPlayer *tovikSoundPlayerV1()
+#include <QObject>
+#include <QtPlugin>
+
+namespace {
+
+class SoundModule : public QObject, public Tovik::SoundPlayerFactory
 {
-    return new Tovik::PulseSoundPlayer;
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TovikSoundPlayerFactory_iid)
+    Q_INTERFACES(Tovik::SoundPlayerFactory)
+
+public:
+    std::unique_ptr<Tovik::SoundPlayer> createPlayer() override
+    {
+        return std::make_unique<Tovik::PulseSoundPlayer>();
+    }
+};
+
+} // namespace
+
+#include "soundmodule.moc"

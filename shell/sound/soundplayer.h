@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
+
+#include <memory>
 
 namespace Tovik {
 
@@ -14,4 +17,16 @@ public:
     virtual void play(const QString &filePath) = 0;
 };
 
+// What the sound module gives: its plugin's root object makes the real
+// player, owned by the caller.
+class SoundPlayerFactory
+{
+public:
+    virtual ~SoundPlayerFactory() = default;
+    virtual std::unique_ptr<SoundPlayer> createPlayer() = 0;
+};
+
 } // namespace Tovik
+
+#define TovikSoundPlayerFactory_iid "org.tovik.kvr.SoundPlayerFactory/1"
+Q_DECLARE_INTERFACE(Tovik::SoundPlayerFactory, TovikSoundPlayerFactory_iid)

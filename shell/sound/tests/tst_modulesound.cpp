@@ -111,31 +111,38 @@ void TestModuleSound::unusableModuleLeavesTheProgramSilent_data()
 {
     QTest::addColumn<QString>("module");
     QTest::addColumn<bool>("prepared");
+    QTest::addColumn<QString>("why"); // a part of the reason given
     const QString notALibrary = m_scratch.filePath(QStringLiteral("libtovik-sound.so"));
     QFile text(notALibrary);
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("not a library\n");
     text.close();
-    QTest::newRow("missing") << m_scratch.filePath(QStringLiteral("no-such-module.so")) << false;
-    QTest::newRow("missing, prepared") << m_scratch.filePath(QStringLiteral("no-such-module.so")) << true;
-    QTest::newRow("not a library") << notALibrary << true;
-    // A real library that is no sound module.
-    QTest::newRow("no entry point")
+    QTest::newRow("missing") << m_scratch.filePath(QStringLiteral("no-such-module.so")) << false
+                             << QStringLiteral("no-such-module.so");
+    QTest::newRow("missing, prepared") << m_scratch.filePath(QStringLiteral("no-such-module.so")) << true
+                                       << QStringLiteral("no-such-module.so");
+    QTest::newRow("not a library") << notALibrary << true << QStringLiteral("libtovik-sound.so");
+    // A real library that is no plugin, and a plugin of another kind.
+    QTest::newRow("a library, no plugin")
         << QDir(QLibraryInfo::path(QLibraryInfo::LibrariesPath)).filePath(QStringLiteral("libQt6Core.so.6"))
-        << false;
+        << false << QStringLiteral("not a Qt plugin");
+    QTest::newRow("a plugin of another kind")
+        << QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath(QStringLiteral("platforms/libqminimal.so"))
+        << true << QStringLiteral("is no sound module");
 }
 
 void TestModuleSound::unusableModuleLeavesTheProgramSilent()
 {
     QFETCH(QString, module);
     QFETCH(bool, prepared);
+    QFETCH(QString, why);
     ModuleSoundPlayer sound(module);
     if (prepared)
         sound.prepare();
     for (int i = 0; i < 3; ++i)
         sound.play(QDir(QStringLiteral(TOVIK_SOUND_DIR)).filePath(QStringLiteral("right.wav")));
     QCOMPARE(sound.player(), nullptr);
-    QVERIFY(!sound.errorString().isEmpty());
+    QVERIFY2(sound.errorString().contains(why), qPrintable(sound.errorString()));
     // One warning, however many sounds are asked for.
     QCOMPARE(g_said.size(), 1);
     QVERIFY2(g_said.first().startsWith(QLatin1String("no sound: ")), qPrintable(g_said.first()));
