@@ -6,6 +6,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstddef>
+// The sanitizers' allocator interface (sanitizer/allocator_interface.h,
+// which GCC does not install): the bytes handed out and not freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace Soak {
 
 qint64 MemoryWatch::residentBytes()
@@ -21,13 +28,36 @@ qint64 MemoryWatch::residentBytes()
 
 qint64 MemoryWatch::heapInUseBytes()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator serves every block: glibc's counters see none.
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+qint64 MemoryWatch::watchedBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return heapInUseBytes();
+#else
+    return residentBytes();
+#endif
+}
+
+QString MemoryWatch::watchedName()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return QStringLiteral("live heap");
+#else
+    return QStringLiteral("RSS");
+#endif
 }
 
 void MemoryWatch::sample(qint64 event)
 {
-    add(event, residentBytes());
+    add(event, watchedBytes());
 }
 
 void MemoryWatch::add(qint64 event, qint64 bytes)
@@ -75,8 +105,8 @@ bool MemoryWatch::unbounded(qint64 allowanceBytes) const
 QString MemoryWatch::summary() const
 {
     const auto mb = [](qint64 bytes) { return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1); };
-    return QStringLiteral("RSS first %1 MB, last %2 MB, peak %3 MB, second-half rise of the floor %4 MB")
-        .arg(mb(m_first), mb(m_last), mb(m_peak), mb(secondHalfRise()));
+    return QStringLiteral("%1 first %2 MB, last %3 MB, peak %4 MB, second-half rise of the floor %5 MB")
+        .arg(watchedName(), mb(m_first), mb(m_last), mb(m_peak), mb(secondHalfRise()));
 }
 
 } // namespace Soak

@@ -6,7 +6,8 @@
 
 namespace Soak {
 
-// Resident memory over a run, and the rule that tells bounded from unbounded
+// Memory over a run (resident, or the live heap under the address sanitizer),
+// and the rule that tells bounded from unbounded
 // growth. Window sizes come and go (a 7680x4320 backing store alone is
 // 130 MB), so single samples say little: the samples are taken in blocks,
 // each block keeps its lowest value (the floor the process falls back to),
@@ -21,8 +22,13 @@ public:
     static qint64 residentBytes();
     // What the allocator has handed out and not had back.
     static qint64 heapInUseBytes();
+    // What the rule watches: resident memory; under the address sanitizer,
+    // which holds freed memory back (its quarantine) and pads every block,
+    // the live heap instead.
+    static qint64 watchedBytes();
+    static QString watchedName();
 
-    // Resident memory now, after event.
+    // The watched memory now, after event.
     void sample(qint64 event);
     // One sample of bytes after event.
     void add(qint64 event, qint64 bytes);

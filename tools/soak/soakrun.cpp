@@ -29,15 +29,6 @@ namespace {
 
 constexpr int eventsRemembered = 8;
 
-#if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer holds freed memory back (its quarantine, 256 MB) and
-// pads every block, so resident memory says nothing about growth there; its
-// leak checker looks at what is left at the end instead.
-constexpr bool memoryRuleApplies = false;
-#else
-constexpr bool memoryRuleApplies = true;
-#endif
-
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -144,8 +135,7 @@ RunResult soakProgram(const Program &program, const RunOptions &options)
             broken = invariants.check(window.get());
         if (event % options.memoryEvery == 0)
             memory.sample(event);
-        if (broken.isEmpty() && event == options.events && memoryRuleApplies &&
-            memory.unbounded(options.memoryAllowanceBytes))
+        if (broken.isEmpty() && event == options.events && memory.unbounded(options.memoryAllowanceBytes))
             broken = QStringLiteral("memory grows without bound: %1").arg(memory.summary());
         if (!broken.isEmpty()) {
             std::printf("soak %s: BROKEN at event %lld of seed %llu: %s\n", qPrintable(name),
