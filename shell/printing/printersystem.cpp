@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QPromise>
 
 #include <condition_variable>
@@ -29,12 +29,13 @@ std::mutex &printSupportLock()
 }
 
 // The module's calls, loaded by the first job that needs them. The module
-// stays loaded for the life of the process (a QLibrary unloads nothing when
-// it goes), as its code may still be running on a worker nobody waits for.
+// stays loaded for the life of the process (a plugin loader unloads nothing
+// when it goes), as its code may still be running on a worker nobody waits
+// for.
 class ModuleCalls
 {
 public:
-    explicit ModuleCalls(const QString &path) : m_library(path) {}
+    explicit ModuleCalls(const QString &path) : m_path(path), m_loader(path) {}
 
     // Null when the module cannot be used. Call with printSupportLock() held.
     const PrintingModule *get()
@@ -42,18 +43,19 @@ public:
         if (m_tried)
             return m_module;
         m_tried = true;
-        using Entry = const PrintingModule *(*)();
-        if (m_library.load()) {
-            if (auto entry = reinterpret_cast<Entry>(m_library.resolve(PrintingModule::EntryPoint)))
-                m_module = entry();
-        }
+        QString error;
+        if (!m_loader.load())
+            error = QStringLiteral("%1: %2").arg(m_path, m_loader.errorString());
+        else if (!(m_module = qobject_cast<PrintingModule *>(m_loader.instance())))
+            error = QStringLiteral("%1 is no printing module").arg(m_path);
         if (!m_module)
-            qWarning("no printing: %s", qUtf8Printable(m_library.errorString()));
+            qWarning("no printing: %s", qUtf8Printable(error));
         return m_module;
     }
 
 private:
-    QLibrary m_library;
+    QString m_path;
+    QPluginLoader m_loader;
     bool m_tried = false;
     const PrintingModule *m_module = nullptr;
 };

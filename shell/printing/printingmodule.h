@@ -3,6 +3,7 @@
 
 #include "printing/printerlines.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -16,20 +17,24 @@ namespace Tovik {
 // 2 ms before its first frame, and the printing system is reached only
 // after that frame, on the printing worker (SystemPrinting).
 //
-// The module's one entry point returns these calls; each blocks for as long
-// as the printing system takes to answer.
-struct PrintingModule
+// The module is a Qt plugin whose root object offers these calls; each
+// blocks for as long as the printing system takes to answer.
+class PrintingModule
 {
-    static constexpr const char *EntryPoint = "tovikPrintingV1";
+public:
+    virtual ~PrintingModule() = default;
 
     // The installed printers, in detail and by name (printerqueries.h).
-    PrinterQueryResult (*queryPrintersDetailed)();
-    PrinterQueryResult (*queryPrintersBrief)();
+    virtual PrinterQueryResult queryPrintersDetailed() const = 0;
+    virtual PrinterQueryResult queryPrintersBrief() const = 0;
     // One copy on the default printer, without a dialog: `paint` draws the
     // pages on the printer. False when there is no printer to take it, or
     // `paint` fails.
-    bool (*printOnDefaultPrinter)(const QString &documentName,
-                                  const std::function<bool(QPagedPaintDevice &)> &paint);
+    virtual bool printOnDefaultPrinter(const QString &documentName,
+                                       const std::function<bool(QPagedPaintDevice &)> &paint) const = 0;
 };
 
 } // namespace Tovik
+
+#define TovikPrintingModule_iid "org.tovik.kvr.PrintingModule/1"
+Q_DECLARE_INTERFACE(Tovik::PrintingModule, TovikPrintingModule_iid)

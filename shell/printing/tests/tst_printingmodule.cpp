@@ -40,20 +40,24 @@ void TestPrintingModule::programsLeaveQtPrintSupportToTheModule()
 void TestPrintingModule::withoutTheModuleNothingIsPrinted_data()
 {
     QTest::addColumn<QString>("module");
-    QTest::newRow("missing") << QStringLiteral("modules/libtovik-printing.so");
-    // A library that is there but is no printing module.
-    QTest::newRow("another module") << QStringLiteral(TOVIK_SOUND_MODULE_PATH);
+    QTest::addColumn<QString>("why"); // the end of the warning
+    QTest::newRow("missing") << QStringLiteral("modules/libtovik-printing.so")
+                             << QStringLiteral("libtovik-printing.so: .+");
+    // A plugin that is there but is no printing module.
+    QTest::newRow("another module") << QStringLiteral(TOVIK_SOUND_MODULE_PATH)
+                                    << QStringLiteral("is no printing module");
 }
 
 void TestPrintingModule::withoutTheModuleNothingIsPrinted()
 {
     QFETCH(QString, module);
+    QFETCH(QString, why);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = QDir::isAbsolutePath(module) ? module : folder.filePath(module);
     SystemPrinting printing(path);
     // Once, for the first job: the second does not try again.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no printing: .+")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no printing: .+") + why + QLatin1Char('$')));
     QFuture<PrinterPresence> discovery = printing.discover();
     QVERIFY(printing.waitForIdle(std::chrono::seconds(10)));
     QVERIFY(discovery.isFinished() && discovery.resultCount() == 1);
