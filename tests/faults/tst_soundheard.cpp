@@ -394,20 +394,15 @@ void TestSoundHeard::soundsAreHeardToTheirEnd()
     QVERIFY(scratch.prepare());
     const std::optional<SoundFolder> made = makeSoundFolder(scratch.program(), sounds);
     QVERIFY(made);
-    const QString &folder = made->folder;
-    const QByteArray &right = made->right;
-    const QByteArray &wrong = made->wrong;
-    const QString &rightSound = made->rightSound;
-    const QString &wrongSound = made->wrongSound;
 
     QProcessEnvironment env = baseEnvironment(scratch.home(), scratch.runtime());
     env.insert(QStringLiteral("PULSE_SERVER"),
                m_pulse->clientEnvironment().value(QStringLiteral("PULSE_SERVER")));
 
     QVERIFY(m_pulse->startRecording());
-    const Report report = runProbe(folder, program, env, {}, {QStringLiteral("--real-time")});
+    const Report report = runProbe(made->folder, program, env, {}, {QStringLiteral("--real-time")});
     const Trace heard = decodeRaw(m_pulse->finishRecording(), 44100, 2);
-    verifySession(report, program, rightSound, wrongSound);
+    verifySession(report, program, made->rightSound, made->wrongSound);
 
     // The wrong answer comes first, the right one 1.5 s later.
     const QList<Stretch> stretches = audibleStretches(heard);
@@ -422,7 +417,7 @@ void TestSoundHeard::soundsAreHeardToTheirEnd()
         const char *which;
         QByteArray file;
         Stretch stretch;
-    } played[] = {{"wrong", wrong, stretches.at(0)}, {"right", right, stretches.at(1)}};
+    } played[] = {{"wrong", made->wrong, stretches.at(0)}, {"right", made->right, stretches.at(1)}};
     for (const auto &sound : played) {
         const Trace file = decodeWave(sound.file);
         const QList<Stretch> audible = audibleStretches(file, 1000);
@@ -502,11 +497,6 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
     QVERIFY(scratch.prepare());
     const std::optional<SoundFolder> made = makeSoundFolder(scratch.program(), sounds);
     QVERIFY(made);
-    const QString &folder = made->folder;
-    const QByteArray &right = made->right;
-    const QByteArray &wrong = made->wrong;
-    const QString &rightSound = made->rightSound;
-    const QString &wrongSound = made->wrongSound;
     PrivatePulse *pulse = m_pulse.get();
     std::unique_ptr<PrivatePulse> pipeWire;
     if (server == SoundServer::PipeWire) {
@@ -516,8 +506,8 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
         QVERIFY2(pipeWire->start(), qPrintable(pipeWire->log()));
         pulse = pipeWire.get();
     }
-    const Trace rightTrace = decodeWave(right);
-    const Trace wrongTrace = decodeWave(wrong);
+    const Trace rightTrace = decodeWave(made->right);
+    const Trace wrongTrace = decodeWave(made->wrong);
     QCOMPARE(rightTrace.rate, 44100);
     QCOMPARE(wrongTrace.rate, 44100);
 
@@ -533,7 +523,7 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
     QVERIFY(pulse->startRecording());
     bool restarted = true;
     const Report report = runProbeSession(
-        folder, program, env, script,
+        made->folder, program, env, script,
         [&](int) {
             finishRecording();
             restarted = pulse->restart() && pulse->startRecording();
@@ -558,7 +548,7 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()
         answers.append({isRight, given.at(1).toLongLong()});
         QCOMPARE(report.value(key + QStringLiteral(".shown")),
                  isRight ? QStringLiteral("right") : QStringLiteral("wrong"));
-        QCOMPARE(report.value(QStringLiteral("sound.") + key), isRight ? rightSound : wrongSound);
+        QCOMPARE(report.value(QStringLiteral("sound.") + key), isRight ? made->rightSound : made->wrongSound);
     }
     QCOMPARE(answers.size(), qsizetype(script.count(QLatin1Char('R')) + script.count(QLatin1Char('W'))));
 
