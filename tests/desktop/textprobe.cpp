@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tovik_text_probe <program> <folder>
+// tovik_text_probe <program> <folder> [position...]
 //
 // Builds one program's window as the program itself does (Fusion style, the
 // embedded fonts, silent services without printers), shows it maximised on
@@ -10,6 +10,9 @@
 //   title.png, exercise.png         the window's client area as shown
 //   title.txt, exercise.txt         one line per text-bearing control:
 //                                   "<x> <y> <width> <height> <objectName>"
+//   exercise-<n>.png, .txt          with positions given: the exercise n
+//                                   steps after the first (Next clicked
+//                                   through the window), to look at by hand
 // Under xcb the photograph is read back from the X server, so it is what a
 // person sees; under offscreen it is the reference the two are compared with.
 // Where the platform gives a window no way to read the screen (Wayland),
@@ -18,6 +21,7 @@
 #include "programs.h"
 #include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
+#include "testing/pointer.h"
 #include "screens/titlescreen.h"
 #include "settledwindow.h"
 #include "surface/fonts.h"
@@ -208,8 +212,8 @@ void record(QWidget &window, const QString &folder, const QString &screenName)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <program> <folder>\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <program> <folder> [position...]\n", argv[0]);
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
@@ -271,6 +275,20 @@ int main(int argc, char **argv)
     window.currentScreen()->stopTimers();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     record(window, folder, QStringLiteral("exercise"));
+
+    // Further exercises, in the order given, as Next reaches them.
+    int at = 0;
+    for (int i = 3; i < argc; ++i) {
+        bool ok = false;
+        const int wanted = QString::fromLocal8Bit(argv[i]).toInt(&ok);
+        if (!ok || wanted < at)
+            die(QStringLiteral("positions are step counts in rising order: %1").arg(QString::fromLocal8Bit(argv[i])));
+        auto *screen = qobject_cast<ExerciseScreen *>(window.currentScreen());
+        for (; at < wanted; ++at)
+            Pointer::click(screen->findChild<QWidget *>(QStringLiteral("tbNext")));
+        screen->stopTimers();
+        record(window, folder, QStringLiteral("exercise-%1").arg(wanted));
+    }
 
     window.quit();
     return 0;
