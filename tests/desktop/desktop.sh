@@ -239,3 +239,16 @@ desktop_close() { # id
     wayland) swaymsg "[con_id=$1] kill" >/dev/null ;;
     esac
 }
+
+# Closes the window of the process pid (a child of this shell) through the
+# window manager, as a person does, and waits 10 s at most for the process
+# to end. Returns 1 if it still runs; else sets desktop_exit_code to its
+# exit code.
+desktop_close_and_wait() { # id pid
+    local pid=$2
+    desktop_close "$1"
+    gone() { ! kill -0 "$pid" 2>/dev/null; }
+    within 10 gone || return 1
+    desktop_exit_code=0
+    wait "$pid" || desktop_exit_code=$?
+}

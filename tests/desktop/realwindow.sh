@@ -167,11 +167,7 @@ echo "processor time over 2 s at rest: $used of $((2 * ticks_per_s)) ticks"
 ((used * 10 <= 2 * ticks_per_s)) || fail "$name used $used ticks of processor time in 2 s at rest"
 
 # Closing through the window manager must end the program, not merely hide it.
-desktop_close "$win"
-gone() { ! kill -0 "$app_pid" 2>/dev/null; }
-within 10 gone || fail "$name still runs 10 s after its window was closed"
-status=0
-wait "$app_pid" || status=$?
+desktop_close_and_wait "$win" "$app_pid" || fail "$name still runs 10 s after its window was closed"
 app_pid=''
-((status == 0)) || fail "$name exited with code $status after its window was closed"
+((desktop_exit_code == 0)) || fail "$name exited with code $desktop_exit_code after its window was closed"
 echo "closed by the window manager: exit code 0"

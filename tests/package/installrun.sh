@@ -147,13 +147,9 @@ for entry in "${entries[@]}"; do
         fail "$program: the printing module was not loaded from $progdir after the title animation"
     echo "$program: [$caption], icon sizes $sizes, class $wmclass, runs $exe, title animation ended, sound and printing modules loaded"
 
-    wmctrl -i -c "$win"
-    gone() { ! kill -0 "$app_pid" 2>/dev/null; }
-    within 10 gone || fail "$program still runs 10 s after its window was closed"
-    code=0
-    wait "$app_pid" || code=$?
+    desktop_close_and_wait "$win" "$app_pid" || fail "$program still runs 10 s after its window was closed"
     app_pid=''
-    ((code == 0)) || fail "$program exited with code $code"
+    ((desktop_exit_code == 0)) || fail "$program exited with code $desktop_exit_code"
 done
 
 # Purge, and nothing the package brought may be left; a folder may stay only
