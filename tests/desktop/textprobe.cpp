@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStyleHints>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -225,6 +226,9 @@ int main(int argc, char **argv)
 
     // As runProgram sets a program up, less the sound and the printers.
     QApplication app(argc, argv);
+    // A steady caret: a blinking one would make every two photographs of a
+    // screen with an answer box differ by chance of timing.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     QApplication::setApplicationName(name);
     QApplication::setOrganizationName(QStringLiteral("Tovik KVR"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVIK_APP_ID_PREFIX ".") + name);

@@ -470,11 +470,11 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole_data()
         QStringLiteral("F1000,W0,W250,W250,R250,%1,W0,W150,R150,%2").arg(times(11, r0), times(13, r0));
     QTest::newRow("quickly one after another, gapwise")
         << SoundServer::PulseAudio << "gapwise" << Sounds::Ours << quickly;
-    // A right sound of the user's own that outlasts the feedback: the wrong
-    // answer at the next exercise cuts it off.
+    // A right sound of the user's own that outlasts the feedback as its
+    // timer runs it: the wrong answer at the next exercise cuts it off.
     QTest::newRow("a wrong answer interrupting a right sound's tail, gapwise")
         << SoundServer::PulseAudio << "gapwise" << Sounds::LongRight
-        << QStringLiteral("F1000,R0,W0,R1000,W0,R1000,W0");
+        << QStringLiteral("R0,W0,R1000,W0,R1000,W0");
     QTest::newRow("the built-in sound, quickly and at a child's pace, gapwise")
         << SoundServer::PulseAudio << "gapwise" << Sounds::Missing
         << QStringLiteral("F1000,W0,W250,R250,%1,W1000,R1000,%2").arg(times(4, r0), times(4, r1000));
