@@ -47,18 +47,4 @@ double medianOfSteps(int rounds, Before before, Step step)
     return times.at(times.size() / 2) / 1e6;
 }
 
-// A step as a child meets it: the program has been idle since the last one,
-// so its idle-time work (`idleWork` running) is done first and not counted.
-template<typename Step>
-double medianAfterIdle(const QTimer *idleWork, int rounds, Step step)
-{
-    return medianOfSteps(
-        rounds,
-        [idleWork](int) {
-            while (idleWork->isActive())
-                QCoreApplication::processEvents();
-        },
-        step);
-}
-
 } // namespace TovikBench

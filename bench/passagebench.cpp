@@ -8,7 +8,6 @@
 //   QT_QPA_PLATFORM=offscreen tovik_passage_bench judgeClick:mirrix   (one program)
 #include "mirrixscreen.h"
 #include "spotrelscreen.h"
-#include "surface/fragmentcache.h"
 
 #include "framewait.h"
 
@@ -124,43 +123,20 @@ void PassageBench::presentExercise_data()
 {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("paint");
-    QTest::addColumn<bool>("afterIdle");
-    QTest::newRow("LoadScreen") << QSize(1920, 1080) << false << false;
-    QTest::newRow("LoadScreen and repaint, 1920x1080") << QSize(1920, 1080) << true << false;
-    QTest::newRow("LoadScreen and repaint, 3840x2160") << QSize(3840, 2160) << true << false;
-    // As a child meets it: the screen has been idle since the last
-    // presentation, so the fragments next to it are prepared.
-    QTest::newRow("after idle: LoadScreen and repaint, 1920x1080") << QSize(1920, 1080) << true << true;
-    QTest::newRow("after idle: LoadScreen and repaint, 3840x2160") << QSize(3840, 2160) << true << true;
+    QTest::newRow("LoadScreen") << QSize(1920, 1080) << false;
+    QTest::newRow("LoadScreen and repaint, 1920x1080") << QSize(1920, 1080) << true;
+    QTest::newRow("LoadScreen and repaint, 3840x2160") << QSize(3840, 2160) << true;
 }
 
 void PassageBench::presentExercise()
 {
     QFETCH(QSize, window);
     QFETCH(bool, paint);
-    QFETCH(bool, afterIdle);
     m_screen->resize(window);
     settle();
-    if (afterIdle) {
-        // Timed by hand: the idle time between two steps is not measured.
-        // The median over all 25 exercises, each reached as Next does.
-        const double median = TovikBench::medianAfterIdle(m_screen->preparationTimer(), 25, [this](int) {
-            m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
-            m_screen->LoadScreen();
-            // What changed is painted, as the event loop would, before any
-            // idle work.
-            repaint();
-        });
-        QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
-        m_screen->resize(1920, 1080);
-        settle();
-        return;
-    }
-    // Nothing prepared: as when Next is pressed again before the screen has
-    // had a moment to itself. Every step starts without a picture of any
-    // fragment; the median over all 25 exercises, each reached as Next does.
+    // The median over all 25 exercises, each reached as Next does.
     const double median = TovikBench::medianOfSteps(
-        25, [this](int) { m_screen->fragmentPictures()->clear(); },
+        25, [](int) {},
         [this, paint](int) {
             m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
             m_screen->LoadScreen();
@@ -194,24 +170,20 @@ void PassageBench::judgeClick()
     m_screen->LoadScreen();
     settle();
     const PassageExercise *row = m_screen->presented();
-    QLabel *target = m_screen->fragment(row->level, row->answers[0]);
     QWidget *tryAgain = m_screen->findChild<QWidget *>(QStringLiteral("imgWrong"));
-    QPalette black = target->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    // Each round undoes the last one's mark first, so that every click
-    // really changes what is on screen.
-    QBENCHMARK
-    {
-        if (right) {
-            target->setPalette(black);
-            m_screen->counter = 0;
-            m_screen->fragmentClicked(row->level, row->answers[0]);
-        } else {
-            tryAgain->hide();
-            m_screen->fragmentClicked(row->level, qint16(row->first));
-        }
-        repaint();
-    }
+    // Each round presents the exercise afresh first, untimed, so that every
+    // click really changes what is on screen.
+    const double median = TovikBench::medianOfSteps(
+        25,
+        [this](int) {
+            m_screen->LoadScreen();
+            repaint();
+        },
+        [this, row, right](int) {
+            m_screen->fragmentClicked(row->level, right ? row->answers[0] : qint16(row->first));
+            repaint();
+        });
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     QCOMPARE(tryAgain->isVisible(), !right);
     m_screen->resize(1920, 1080);
     settle();
@@ -234,8 +206,8 @@ void PassageBench::relayoutAfterResize_data()
     QTest::newRow("relayout and repaint at 3840x2160 beyond the bare window's")
         << true << nearly << false << int(Figure::Difference);
     // As when the window is given a size it has not had before: no picture
-    // of any fragment or drawing is kept for the new size, in either of Qt
-    // Test's runs of the row. The text keeps its size in whole pixels over
+    // of any drawing is kept for the new size, in either of Qt Test's runs
+    // of the row. The text keeps its size in whole pixels over
     // most of these few-pixel steps, so the glyph pictures drawn anew are
     // those at new places across (a quarter pixel each).
     QTest::newRow("relayout and repaint at 3840x2160 to a size not seen before beyond the bare window's")
@@ -265,10 +237,7 @@ void PassageBench::relayoutAfterResize()
         // before, untimed. Whatever else the machine does weighs on both
         // alike. The figure is the median of the screen's times, of the bare
         // window's, or of the rounds' differences. Each resize is
-        // timed until its frame is on the server, as every reaction here:
-        // the idle-time work it queues (the pictures of the fragments at
-        // the new size) runs afterwards, untimed, to its end, as it does
-        // while a child looks at the new screen.
+        // timed until its frame is on the server, as every reaction here.
         constexpr int rounds = 21;
         QWidget bare;
         bare.resize(from);
@@ -281,19 +250,15 @@ void PassageBench::relayoutAfterResize()
                 return false;
             }
         };
-        const QTimer *idleWork = m_screen->preparationTimer();
         // The window manager answers each resize in its own time, and an
         // answer to an earlier one can still set a window back to an older
-        // size: a window is settled once it has kept its size a while, with
-        // its idle-time work done.
-        const auto settleAt = [idleWork](QWidget *window, const QSize &size) {
+        // size: a window is settled once it has kept its size a while.
+        const auto settleAt = [](QWidget *window, const QSize &size) {
             for (int steady = 0, tries = 0; steady < 3 && tries < 200; ++tries) {
                 if (window->size() != size)
                     window->resize(size);
                 QTest::qWait(10);
                 settle();
-                while (idleWork->isActive())
-                    QCoreApplication::processEvents();
                 steady = window->size() == size ? steady + 1 : 0;
             }
         };

@@ -107,24 +107,20 @@ void TruvexBench::judgeClick()
     // Level 3, exercise 3: the longest answer list of the largest array.
     goTo(2, 2);
     const PassageExercise *row = m_screen->presented();
-    QLabel *word = m_screen->fragment(row->level, row->answers[0]);
     QWidget *tryAgain = m_screen->findChild<QWidget *>(QStringLiteral("imgWrong"));
-    QPalette black = word->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    // Each round undoes the last one's mark first, so that every click
-    // really changes what is on screen.
-    QBENCHMARK
-    {
-        if (right) {
-            word->setPalette(black);
-            m_screen->counter = 0;
-            m_screen->fragmentClicked(row->level, row->answers[0]);
-        } else {
-            tryAgain->hide();
-            m_screen->fragmentClicked(row->level, qint16(row->first));
-        }
-        repaint();
-    }
+    // Each round presents the exercise afresh first, untimed, so that every
+    // click really changes what is on screen.
+    const double median = TovikBench::medianOfSteps(
+        25,
+        [this](int) {
+            m_screen->LoadScreen();
+            repaint();
+        },
+        [this, row, right](int) {
+            m_screen->fragmentClicked(row->level, right ? row->answers[0] : qint16(row->first));
+            repaint();
+        });
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     QCOMPARE(tryAgain->isVisible(), !right);
 }
 
@@ -170,14 +166,11 @@ void TruvexBench::presentTypingExercise_data()
 
 void TruvexBench::presentTypingExercise()
 {
-    // As a child meets it: the screen has been idle since the last step, so
-    // the sentence next to the one on display has been drawn ahead. Timed by
-    // hand, the idle time between two steps not counted: the median of
-    // Next through the ten typing exercises, twice.
+    // The median of Next through the ten typing exercises, twice.
     QFETCH(QSize, window);
     m_screen->resize(window);
     goTo(3, 0);
-    const double median = TovikBench::medianAfterIdle(m_screen->preparationTimer(), 20, [this](int round) {
+    const double median = TovikBench::medianOfSteps(20, [](int) {}, [this](int round) {
         const qint16 step = qint16((round + 1) % 10);
         m_screen->stopTimers();
         m_screen->levelctr = qint16(3 + step / 5);

@@ -2,7 +2,6 @@
 #include "mirrixscreen.h"
 
 #include "mirrixcontent.h"
-#include "passage/mirroredlabel.h"
 #include "screens/feedback.h"
 
 using namespace Tovik;
@@ -13,13 +12,9 @@ namespace {
 
 // A target is the same bold glyph as its neighbours, flipped about its own
 // middle: same box, same weight, only its direction differs.
-QLabel *makeFragment(const Fragment &fragment, QWidget *parent)
+PassageView::Look targetsMirrored(const Fragment &fragment)
 {
-    if (!fragment.target)
-        return nullptr;
-    auto *label = new MirroredLabel(fragment.caption, parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
+    return fragment.target ? PassageView::Look::Mirrored : PassageView::Look::Plain;
 }
 
 } // namespace
@@ -44,7 +39,7 @@ FrameConfig MirrixScreen::frameConfig()
 
 PassageScreen::Content MirrixScreen::passageContent()
 {
-    return {exercises(), passages(), levels(), makeFragment};
+    return {exercises(), passages(), levels(), targetsMirrored};
 }
 
 } // namespace Mirrix

@@ -28,7 +28,7 @@ FrameConfig SpotrelScreen::frameConfig()
 
 PassageScreen::Content SpotrelScreen::passageContent()
 {
-    return {exercises(), passages(), levels(), {}};
+    return {exercises(), passages(), levels(), nullptr};
 }
 
 } // namespace Spotrel

@@ -17,6 +17,17 @@
 
 namespace Answering {
 
+// A click in the middle of a fragment of the passage on display, through
+// the window.
+inline void clickFragment(Tovik::PassageScreen *screen, qint16 level, qint16 index)
+{
+    const auto fragment = screen->fragment(level, index);
+    if (!fragment)
+        qFatal("no fragment lblLevel%d(%d)", level, index);
+    const Tovik::PassageView *view = screen->passageView();
+    Pointer::click(view, Qt::LeftButton, fragment->box.center() - view->pos());
+}
+
 // Answers rightly or wrongly; false where the exercise on display takes no
 // answer this way (pathlo's shapes and lines past its first exercise).
 inline bool answer(Tovik::ExerciseScreen *screen, bool right)
@@ -28,12 +39,12 @@ inline bool answer(Tovik::ExerciseScreen *screen, bool right)
         const auto answers = row->answerList();
         if (right) {
             for (qint16 index : answers)
-                Pointer::click(passage->fragment(row->level, index));
+                clickFragment(passage, row->level, index);
             return true;
         }
         for (qint16 index = row->first; index <= row->last; ++index) {
             if (std::find(answers.begin(), answers.end(), index) == answers.end()) {
-                Pointer::click(passage->fragment(row->level, index));
+                clickFragment(passage, row->level, index);
                 return true;
             }
         }

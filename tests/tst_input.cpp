@@ -343,23 +343,25 @@ void TestInput::fragmentTakesADoubleClickAsOneClick()
         QSKIP("this program's exercises are not clicked in a passage");
     const PassageExercise *row = screen->presented();
     QVERIFY(row && row->count >= 2);
-    QLabel *first = screen->fragment(row->level, row->answers[0]);
+    const PassageView *view = screen->passageView();
+    const QPoint first = screen->fragment(row->level, row->answers[0])->box.center() - view->pos();
+    const auto colour = [&] { return screen->fragment(row->level, row->answers[0])->colour; };
 
     // The first target, double-clicked: found once, and nothing is wrong.
-    Pointer::doubleClick(first);
+    Pointer::doubleClick(view, Qt::LeftButton, first);
     QCOMPARE(screen->counter, qint16(1));
-    QCOMPARE(first->palette().color(QPalette::WindowText), PassageScreen::foundColour());
+    QCOMPARE(colour(), PassageScreen::foundColour());
     QVERIFY(!Testing::control(screen, "imgWrong")->isVisible());
     QVERIFY(m_sound.played.isEmpty());
 
     // A found target double-clicked: one wrong click, one sound.
-    Pointer::doubleClick(first);
+    Pointer::doubleClick(view, Qt::LeftButton, first);
     QCOMPARE(screen->counter, qint16(1));
     QVERIFY(Testing::control(screen, "imgWrong")->isVisible());
     QCOMPARE(m_sound.played.size(), 1);
 
     // Two clicks on it apart are two wrong clicks.
-    Pointer::click(first);
+    Pointer::click(view, Qt::LeftButton, first);
     QCOMPARE(m_sound.played.size(), 2);
 }
 
@@ -388,21 +390,23 @@ void TestInput::quickClicksOnNeighbouringFragmentsAreTwoClicks()
         }
     }
     QVERIFY(before);
+    PassageView *view = screen->passageView();
+    const auto boxOf = [&](qint16 index) { return screen->fragment(row->level, index)->box.translated(-view->pos()); };
     for (int i = 0; i < k; ++i)
-        Pointer::click(screen->fragment(row->level, row->answers[i]));
+        Pointer::click(view, Qt::LeftButton, boxOf(row->answers[i]).center());
     QCOMPARE(screen->counter, qint16(k));
-    QLabel *left = screen->fragment(row->level, before->index);
-    QLabel *target = screen->fragment(row->level, row->answers[k]);
-    QCOMPARE(left->geometry().right() + 1, target->geometry().left()); // the pieces touch
+    const QRect left = boxOf(before->index);
+    const QRect target = boxOf(row->answers[k]);
+    QCOMPARE(left.right() + 1, target.left()); // the pieces touch
 
-    Pointer::ButtonEventCounter atTarget([target](const QWidget *w) { return w == target; });
-    Pointer::twoQuickClicks(left, QPoint(left->width() - 1, left->height() / 2), target,
-                            QPoint(0, target->height() / 2));
-    QCOMPARE(atTarget.doubleClicks, 1); // the second press came as a double-click press
+    Pointer::ButtonEventCounter atView(view);
+    Pointer::twoQuickClicks(view, QPoint(left.right(), left.center().y()), view,
+                            QPoint(target.left(), target.center().y()));
+    QCOMPARE(atView.doubleClicks, 1); // the second press came as a double-click press
     // The piece before: a wrong click. The target: found.
     QCOMPARE(m_sound.played.size(), 1);
     QCOMPARE(screen->counter, qint16(k + 1));
-    QCOMPARE(target->palette().color(QPalette::WindowText), PassageScreen::foundColour());
+    QCOMPARE(screen->fragment(row->level, row->answers[k])->colour, PassageScreen::foundColour());
     QVERIFY(!Testing::control(screen, "imgWrong")->isVisible());
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "truvexscreen.h"
 
-#include "surface/fragmentlabel.h"
-
 #include "screens/feedback.h"
 #include "truvexanswer.h"
 #include "truvexcontent.h"
@@ -30,14 +28,6 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background)
     widget->setAutoFillBackground(true);
 }
 
-// A word of a passage: its caption centred in a label that fits it.
-QLabel *makeWordLabel(const Fragment &fragment, QWidget *parent)
-{
-    auto *label = new QLabel(fragment.caption, parent);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 } // namespace
 
 TruvexScreen::TruvexScreen(const Services &services, QWidget *parent)
@@ -49,22 +39,13 @@ TruvexScreen::TruvexScreen(const Services &services, QWidget *parent)
 
     // Pages first, so that the sentences lie above them.
     for (int typing = 0; typing < 2; ++typing) {
-        const int level = clickLevels + typing;
-        for (int e = 0; e < 5; ++e) {
-            auto *page = new QWidget(this);
-            page->setObjectName(QStringLiteral("shLevel%1(%2)").arg(level).arg(e));
-            page->setAccessibleName(QStringLiteral("Page"));
-            setColours(page, black, white);
-            place(page, sentencePage);
-            page->hide();
-            m_sentencePages[typing][e] = page;
-        }
+        for (int e = 0; e < 5; ++e)
+            m_sentencePages[typing][e] = addPage(qint16(clickLevels + typing), qint16(e), sentencePage);
     }
     for (const SentenceExercise &row : sentenceExercises()) {
         // The caption as written: blanks are part of the exercise, so plain
-        // text that never collapses them. Painted from a picture drawn
-        // ahead in idle time, as the passages' fragments are.
-        auto *label = new FragmentLabel(QString(), fragmentPictures(), this);
+        // text that never collapses them.
+        auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblLevel%1(%2)").arg(row.level).arg(row.exercise));
         label->setTextFormat(Qt::PlainText);
         label->setText(QString::fromUtf8(row.mixed));
@@ -119,7 +100,9 @@ FrameConfig TruvexScreen::frameConfig()
 
 PassageScreen::Content TruvexScreen::passageContent()
 {
-    return {clickExercises(), clickPassages(), clickLevelDesigns(), makeWordLabel};
+    // A word stands in the middle of its box, drawn by Qt as every other
+    // text of the exercise screen is.
+    return {clickExercises(), clickPassages(), clickLevelDesigns(), nullptr, Qt::AlignCenter, false};
 }
 
 void TruvexScreen::InitializeScreen()
@@ -177,27 +160,6 @@ void TruvexScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
     m_txtValue->setText(QString::fromUtf8(row->target));
     m_sentencePages[levelctr - clickLevels][exerctr]->show();
     m_sentences[levelctr - clickLevels][exerctr]->show();
-    positionShown();
-}
-
-QList<QLabel *> TruvexScreen::labelsToPrepare(qint16 level, qint16 exercise)
-{
-    if (!isTypingLevel(level))
-        return PassageScreen::labelsToPrepare(level, exercise);
-    const int typing = level - clickLevels;
-    if (typing < 0 || typing >= int(m_sentences.size()) || exercise < 0 || exercise >= 5)
-        return {};
-    return {m_sentences[typing][exercise]};
-}
-
-QList<QLabel *> TruvexScreen::labelsOnDisplay() const
-{
-    if (!isTypingLevel(levelctr))
-        return PassageScreen::labelsOnDisplay();
-    const int typing = levelctr - clickLevels;
-    if (typing < 0 || typing >= int(m_sentences.size()) || exerctr < 0 || exerctr >= 5)
-        return {};
-    return {m_sentences[typing][exerctr]};
 }
 
 void TruvexScreen::wrongAnswerSteps()
@@ -236,11 +198,8 @@ void TruvexScreen::passageComplete()
     if (row) {
         if (QWidget *shown = page(row->level, row->exercise))
             shown->hide();
-        for (ctr = 0; ctr < fragmentsPerLevel[size_t(row->level)]; ++ctr) {
-            if (QLabel *label = fragment(row->level, ctr))
-                label->hide();
-        }
     }
+    hidePassage();
     m_imgRight->show();
     m_lblAnswer->show();
     // Closes the exercise and runs the right-answer sequence.

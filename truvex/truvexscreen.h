@@ -37,9 +37,6 @@ protected:
     void stopAnswerInput() override;
     void wrongAnswerSteps() override;
     void passageComplete() override;
-    // At the typing levels, the position's sentence.
-    QList<QLabel *> labelsToPrepare(qint16 level, qint16 exercise) override;
-    QList<QLabel *> labelsOnDisplay() const override;
 
 private:
     // Index 0 for level 4 (lblLevel3, shLevel3), 1 for level 5.

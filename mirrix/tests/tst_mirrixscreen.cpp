@@ -76,7 +76,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void everyFragmentExistsOnceAndHidden();
+    void everyFragmentIsDataAndOnlyThePresentedOneShown();
     void targetsAreMirroredOthersPlainBothBoldOfOneSize();
     void mirroredTargetIsTheOrdinaryGlyphFlipped_data();
     void mirroredTargetIsTheOrdinaryGlyphFlipped();
@@ -95,11 +95,13 @@ private:
     {
         return Testing::control<T>(m_screen.get(), name);
     }
-    QLabel *label(qint16 level, qint16 index) { return m_screen->fragment(level, index); }
-    bool isRed(qint16 level, qint16 index)
+    std::optional<PassageScreen::FragmentShown> label(qint16 level, qint16 index)
     {
-        return label(level, index)->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+        return m_screen->fragment(level, index);
     }
+    bool isRed(qint16 level, qint16 index) { return label(level, index)->colour == QColor(255, 0, 0); }
+    bool isMirrored(qint16 level, qint16 index) { return label(level, index)->look == PassageView::Look::Mirrored; }
+    QFont font() const { return m_screen->passageView()->font(); }
     // A left click at a point of the window: it reaches whatever lies there.
     void clickAt(const QPoint &point)
     {
@@ -107,8 +109,7 @@ private:
     }
     void clickOn(qint16 level, qint16 index)
     {
-        QLabel *fragment = label(level, index);
-        clickAt(fragment->mapTo(m_screen.get(), fragment->rect().center()));
+        clickAt(label(level, index)->box.center());
     }
     // The right-answer sequence runs to its end, tick by tick.
     void finishFeedback()
@@ -156,24 +157,22 @@ QString TestMirrixScreen::strayFragments()
     for (qint16 level = 0; level < 5; ++level) {
         for (qint16 index = 0; index < Mirrix::fragmentsPerLevel[level]; ++index) {
             const bool ours = row && level == row->level && index >= row->first && index <= row->last;
-            if (label(level, index)->isVisible() != ours)
-                stray << label(level, index)->objectName();
+            if (isShown(*m_screen, level, index) != ours)
+                stray << label(level, index)->name;
         }
     }
     return stray.join(QLatin1Char(' '));
 }
 
-void TestMirrixScreen::everyFragmentExistsOnceAndHidden()
+void TestMirrixScreen::everyFragmentIsDataAndOnlyThePresentedOneShown()
 {
     QCOMPARE(m_screen->fragmentCount(), 466);
     QCOMPARE(m_screen->objectName(), QStringLiteral("frmMirrix1"));
     for (qint16 level = 0; level < 5; ++level) {
         const qint16 size = Mirrix::fragmentsPerLevel[level];
         for (qint16 index = 0; index < size; ++index)
-            QCOMPARE(m_screen->findChildren<QLabel *>(QStringLiteral("lblLevel%1(%2)").arg(level).arg(index))
-                         .size(),
-                     1);
-        QVERIFY(!m_screen->findChild<QLabel *>(QStringLiteral("lblLevel%1(%2)").arg(level).arg(size)));
+            QCOMPARE(label(level, index)->name, QStringLiteral("lblLevel%1(%2)").arg(level).arg(index));
+        QVERIFY(!label(level, size));
         for (qint16 exercise = 0; exercise < 5; ++exercise)
             QVERIFY(m_screen->findChild<QWidget *>(QStringLiteral("shLevel%1(%2)").arg(level).arg(exercise)));
     }
@@ -186,24 +185,21 @@ void TestMirrixScreen::targetsAreMirroredOthersPlainBothBoldOfOneSize()
     for (const PassageExercise &row : Mirrix::exercises()) {
         goTo(row.level, row.exercise);
         const std::span<const qint16> answers = row.answerList();
-        const QFont font = label(row.level, row.first)->font();
-        QVERIFY(font.bold());
+        QVERIFY(font().bold());
         for (qint16 index = row.first; index <= row.last; ++index) {
-            QLabel *fragment = label(row.level, index);
+            const auto fragment = label(row.level, index);
             const bool target = std::find(answers.begin(), answers.end(), index) != answers.end();
-            QCOMPARE(qobject_cast<MirroredLabel *>(fragment) != nullptr, target);
-            QCOMPARE(fragment->font(), font);
-            QCOMPARE(fragment->height(), label(row.level, row.first)->height());
-            QCOMPARE(fragment->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-            QCOMPARE(fragment->palette().color(QPalette::Window), QColor(255, 255, 255));
-            QCOMPARE(fragment->cursor().shape(), Qt::WhatsThisCursor);
+            QCOMPARE(isMirrored(row.level, index), target);
+            QCOMPARE(fragment->box.height(), label(row.level, row.first)->box.height());
+            QCOMPARE(fragment->colour, QColor(0, 0, 0));
+            QCOMPARE(pointerOver(*m_screen, row.level, index), Qt::WhatsThisCursor);
         }
     }
     // A mirrored copy and an ordinary copy of one character: the same box.
     goTo(0, 0);
     for (qint16 pair = 0; pair < 6; ++pair) {
-        QCOMPARE(label(0, 2 * pair)->text(), label(0, 2 * pair + 1)->text());
-        QVERIFY(qAbs(label(0, 2 * pair)->width() - label(0, 2 * pair + 1)->width()) <= 1);
+        QCOMPARE(label(0, 2 * pair)->caption, label(0, 2 * pair + 1)->caption);
+        QVERIFY(qAbs(label(0, 2 * pair)->box.width() - label(0, 2 * pair + 1)->box.width()) <= 1);
     }
 }
 
@@ -242,22 +238,20 @@ void TestMirrixScreen::mirroredTargetIsTheOrdinaryGlyphFlipped()
     QFETCH(QSize, window);
     m_screen->resize(window);
     goTo(level, exercise);
-    QLabel *plain = label(level, ordinary);
-    QLabel *flipped = label(level, mirrored);
-    QCOMPARE(plain->text(), flipped->text());
+    const auto plain = label(level, ordinary);
+    const auto flipped = label(level, mirrored);
+    QCOMPARE(plain->caption, flipped->caption);
     if (red) {
         for (qint16 index : before)
             clickOn(level, index);
         clickOn(level, mirrored);
         QVERIFY(isRed(level, mirrored));
         // The ordinary copy is no target: paint it red by hand to compare.
-        QPalette pal = plain->palette();
-        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        plain->setPalette(pal);
+        m_screen->passageView()->setColour(pieceOf(*m_screen, level, ordinary), QColor(255, 0, 0));
     }
     const QImage shot = m_screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage plainPicture = shot.copy(plain->geometry());
-    const QImage flippedPicture = shot.copy(flipped->geometry());
+    const QImage plainPicture = shot.copy(plain->box);
+    const QImage flippedPicture = shot.copy(flipped->box);
     QVERIFY(qAbs(plainPicture.height() - flippedPicture.height()) <= 1);
     QVERIFY(qAbs(plainPicture.width() - flippedPicture.width()) <= 1);
 
@@ -302,7 +296,7 @@ void TestMirrixScreen::instructionIsFixedAcrossEveryExercise()
             QVERIFY(line->isVisible());
             QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0, 255, 0));
             QVERIFY(line->font().bold());
-            QCOMPARE(line->font().family(), label(0, 0)->font().family());
+            QCOMPARE(line->font().family(), font().family());
         }
         QCOMPARE(first->geometry(), firstBox);
         QCOMPARE(second->geometry(), secondBox);
@@ -361,7 +355,7 @@ void TestMirrixScreen::clicksAreJudgedInReadingOrder()
         QVERIFY2(isRed(level, index) == red.contains(index), qPrintable(QString::number(index)));
     // Found targets stay mirrored when red.
     for (qint16 index : red)
-        QVERIFY(qobject_cast<MirroredLabel *>(label(level, index)));
+        QVERIFY(isMirrored(level, index));
     QCOMPARE(m_screen->counter, qint16(red.size()));
     QCOMPARE(m_sound.played.count(wrongSound), wrongSounds);
     QCOMPARE(m_sound.played.count(rightSound), complete ? 1 : 0);
@@ -370,7 +364,7 @@ void TestMirrixScreen::clicksAreJudgedInReadingOrder()
     QCOMPARE(child("imgWrong")->isVisible(),
              !complete && wrongSounds > 0 && clicks.size() > red.size() && !red.contains(clicks.last()));
     if (level == 4 && exercise == 0)
-        QCOMPARE(label(4, 31)->text(), QStringLiteral("7"));
+        QCOMPARE(label(4, 31)->caption, QStringLiteral("7"));
 }
 
 void TestMirrixScreen::levelThreeFirstExerciseIsOnOneLine()
@@ -378,7 +372,7 @@ void TestMirrixScreen::levelThreeFirstExerciseIsOnOneLine()
     goTo(2, 0);
     const PassageExercise *row = m_screen->presented();
     for (qint16 index = row->first; index <= row->last; ++index)
-        QCOMPARE(label(2, index)->y(), label(2, row->first)->y());
+        QCOMPARE(label(2, index)->box.y(), label(2, row->first)->box.y());
     QCOMPARE(shownText(*m_screen, *m_screen->passage(2, 0)), QStringLiteral("at to be it he"));
     goTo(3, 3);
     QCOMPARE(shownText(*m_screen, *m_screen->passage(3, 3)),
@@ -388,12 +382,14 @@ void TestMirrixScreen::levelThreeFirstExerciseIsOnOneLine()
 void TestMirrixScreen::levelFiveIsSmaller()
 {
     goTo(0, 0);
-    const qreal big = label(0, 0)->font().pointSizeF();
-    const int bigHeight = label(0, 0)->height();
+    const qreal big = font().pointSizeF();
+    const int bigHeight = label(0, 0)->box.height();
     goTo(4, 2);
-    QVERIFY(qAbs(label(4, 70)->font().pointSizeF() / big - 30.0 / 36) < 0.005);
-    QVERIFY(qAbs(label(4, 70)->height() - bigHeight * 690.0 / 840.0) <= 1);
-    QCOMPARE(label(4, 70)->font(), label(4, 72)->font()); // mirrored "k" beside "trac"
+    QVERIFY(qAbs(font().pointSizeF() / big - 30.0 / 36) < 0.005);
+    QVERIFY(qAbs(label(4, 70)->box.height() - bigHeight * 690.0 / 840.0) <= 1);
+    // The mirrored "k" beside "trac": as high, in the one font of the view.
+    QVERIFY(isMirrored(4, 72) && !isMirrored(4, 70));
+    QCOMPARE(label(4, 70)->box.height(), label(4, 72)->box.height());
 }
 
 void TestMirrixScreen::completionHandsOverToTheNextExercise()
@@ -410,7 +406,7 @@ void TestMirrixScreen::completionHandsOverToTheNextExercise()
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 500);
     QCOMPARE(m_screen->exerctr, qint16(1));
-    QVERIFY(isRed(0, 10) && label(0, 10)->isVisible());
+    QVERIFY(isRed(0, 10) && isShown(*m_screen, 0, 10));
     for (qint16 index : {10, 0, 11})
         clickOn(0, index);
     QCOMPARE(m_sound.played.size(), 1);
@@ -483,8 +479,7 @@ void TestMirrixScreen::wildInputNeverCompletesTwiceSkipsOrShowsAnotherExercise()
             m_screen->resize(sizes[random.bounded(4)]);
         } else if (what == 16 && row) {
             // Pressed on the passage; the feedback ends before the release.
-            QLabel *fragment = label(row->level, row->first + random.bounded(row->last - row->first + 1));
-            const QPoint at = fragment->mapTo(m_screen.get(), fragment->rect().center());
+            const QPoint at = label(row->level, row->first + random.bounded(row->last - row->first + 1))->box.center();
             QTest::mousePress(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
             finishFeedback();
             QTest::mouseRelease(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);

@@ -5,6 +5,29 @@
 
 namespace Tovik {
 
+void drawMirroredText(QPainter &painter, const QRectF &area, Qt::Alignment alignment, const QString &text)
+{
+    const QFontMetricsF metrics(painter.font());
+    qreal x = area.left();
+    if (alignment & Qt::AlignHCenter)
+        x += (area.width() - metrics.horizontalAdvance(text)) / 2.0;
+    else if (alignment & Qt::AlignRight)
+        x += area.width() - metrics.horizontalAdvance(text);
+    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2.0 + metrics.ascent();
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString glyph = text.mid(i, length);
+        const qreal advance = metrics.horizontalAdvance(glyph);
+        painter.save();
+        painter.translate(x + advance / 2.0, 0);
+        painter.scale(-1, 1);
+        painter.drawText(QPointF(-advance / 2.0, baseline), glyph);
+        painter.restore();
+        x += advance;
+        i += length;
+    }
+}
+
 MirroredLabel::MirroredLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
@@ -19,30 +42,7 @@ void MirroredLabel::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-
-    // Each character is flipped about its own middle, so a mirrored word keeps
-    // its reading order and every glyph stays where the unflipped one stands.
-    const QFontMetricsF metrics(font());
-    const QRectF area = contentsRect();
-    const QString shown = text();
-    qreal x = area.left();
-    if (alignment() & Qt::AlignHCenter)
-        x += (area.width() - metrics.horizontalAdvance(shown)) / 2.0;
-    else if (alignment() & Qt::AlignRight)
-        x += area.width() - metrics.horizontalAdvance(shown);
-    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2.0 + metrics.ascent();
-    for (qsizetype i = 0; i < shown.size();) {
-        const qsizetype length = shown.at(i).isHighSurrogate() && i + 1 < shown.size() ? 2 : 1;
-        const QString glyph = shown.mid(i, length);
-        const qreal advance = metrics.horizontalAdvance(glyph);
-        painter.save();
-        painter.translate(x + advance / 2.0, 0);
-        painter.scale(-1, 1);
-        painter.drawText(QPointF(-advance / 2.0, baseline), glyph);
-        painter.restore();
-        x += advance;
-        i += length;
-    }
+    drawMirroredText(painter, contentsRect(), alignment(), text());
 }
 
 } // namespace Tovik

@@ -5,9 +5,15 @@
 
 namespace Tovik {
 
-// A label whose characters face the wrong way: the label's own bold glyphs
-// drawn flipped left to right, at the same size and weight as the text beside
-// them, in a box as wide as the unflipped text.
+// Draws text whose characters face the wrong way, in the painter's font and
+// pen: each glyph flipped left to right about its own middle, so that a
+// mirrored word keeps its reading order and every glyph stands where the
+// unflipped one would, in a box as wide as the unflipped text. Aligned in
+// area left, centred or right, and centred from top to bottom.
+void drawMirroredText(QPainter &painter, const QRectF &area, Qt::Alignment alignment, const QString &text);
+
+// A label whose characters face the wrong way, at the same size and weight
+// as the text beside them.
 class MirroredLabel : public QLabel
 {
     Q_OBJECT

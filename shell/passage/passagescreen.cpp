@@ -1,169 +1,107 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "passage/passagescreen.h"
 
-#include "input/clickrecognizer.h"
-#include "surface/fragmentcache.h"
-#include "surface/fragmentlabel.h"
-
-#include <QElapsedTimer>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QLabel>
-#include <QTimer>
 
 namespace Tovik {
 
 namespace {
 
 const QColor black(0, 0, 0);
-const QColor white(255, 255, 255);
-// Fonts whose fragment advances are kept: every level's, at a few sizes.
-constexpr qsizetype maxMeasuredFonts = 32;
 
-void setTextColour(QLabel *label, const QColor &colour)
+QString fragmentName(qint16 level, qint16 index)
 {
-    if (label->palette().color(QPalette::WindowText) == colour)
-        return;
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    return QStringLiteral("lblLevel%1(%2)").arg(level).arg(index);
+}
+
+// A piece's key in clicks: distinct for every fragment of every level.
+int pieceKey(qint16 level, qint16 index)
+{
+    return (int(level) << 16) + int(index) + 1;
 }
 
 } // namespace
 
-// The Click event of every fragment: a left press and release over the same
-// fragment, a double click counting once (ClickRecognizer). Two quick clicks
-// on two neighbouring fragments stay two clicks.
-class FragmentClicks : public QObject
-{
-public:
-    explicit FragmentClicks(PassageScreen *screen) : QObject(screen), m_recognizer(new ClickRecognizer(this))
-    {
-        connect(m_recognizer, &ClickRecognizer::clicked, this, [this, screen](QWidget *fragment) {
-            const auto id = m_ids.constFind(fragment);
-            if (id != m_ids.cend())
-                screen->fragmentClicked(id->first, id->second);
-        });
-    }
-
-    void watch(QLabel *label, qint16 level, qint16 index)
-    {
-        m_ids.insert(label, {level, index});
-        m_recognizer->watch(label);
-    }
-
-private:
-    ClickRecognizer *m_recognizer;
-    QHash<const QObject *, QPair<qint16, qint16>> m_ids;
-};
-
 PassageScreen::PassageScreen(const ProgramIdentity &identity, const FrameConfig &config,
                              const Content &content, const Services &services, QWidget *parent)
-    : ExerciseScreen(identity, config, services, parent), m_content(content),
-      m_clicks(new FragmentClicks(this)), m_pictures(new FragmentCache(this)), m_preparation(new QTimer(this))
+    : ExerciseScreen(identity, config, services, parent), m_content(content)
 {
-    m_preparation->setObjectName(QStringLiteral("fragmentPreparation"));
-    m_preparation->setSingleShot(true);
-    // A frame after the last step at the earliest, so that the paint of
-    // what was just presented always comes first: drawing one wrapped
-    // sentence ahead at 4K takes longer than a frame.
-    m_preparation->setInterval(preparationDelayMs);
-    connect(m_preparation, &QTimer::timeout, this, &PassageScreen::prepareSomeFragments);
     for (const PassageExercise &row : m_content.rows) {
         const PassageText *text = findText(m_content.texts, row.level, row.exercise);
         m_passages.append(text ? buildPassage(row, *text) : Passage{row.level, row.exercise, {}, {}});
     }
     m_levels.resize(qsizetype(m_content.levels.size()));
-    m_laidOut.resize(m_passages.size());
     for (qint16 level = 0; level < qint16(m_levels.size()); ++level)
         buildLevel(level);
-    for (qsizetype p = 0; p < m_passages.size(); ++p) {
-        const Passage &passage = m_passages.at(p);
-        if (passage.level < 0 || passage.level >= m_levels.size())
-            continue;
-        const QList<QLabel *> &labels = m_levels.at(passage.level).fragments;
-        for (const Fragment &f : passage.fragments) {
-            if (f.index >= 0 && f.index < labels.size())
-                m_passageOf.insert(labels.at(f.index), p);
-        }
-    }
-    // Until the screen has its size this only gives every fragment a box.
-    layoutPassages();
+    // Above every page, the ones a program adds later included.
+    m_view = new PassageView(this);
+    m_view->setPiecePointer(questionPointer());
+    m_view->setAlignment(m_content.alignment);
+    m_view->setGlyphPictures(m_content.glyphPictures);
+    connect(m_view, &PassageView::clicked, this, &PassageScreen::onPieceClicked);
 }
 
 void PassageScreen::buildLevel(qint16 level)
 {
-    LevelControls &controls = m_levels[level];
+    Level &data = m_levels[level];
     const PassageLevel &design = m_content.levels[size_t(level)];
-
-    // Pages first, so that every fragment lies above them.
     qint16 exercises = 0;
     for (const PassageExercise &row : m_content.rows) {
         if (row.level == level)
             exercises = qMax<qint16>(exercises, row.exercise + 1);
     }
-    for (qint16 e = 0; e < exercises; ++e) {
-        auto *page = new QWidget(this);
-        page->setObjectName(QStringLiteral("shLevel%1(%2)").arg(level).arg(e));
-        page->setAccessibleName(QStringLiteral("Page"));
-        QPalette pal = page->palette();
-        pal.setColor(QPalette::Window, white);
-        page->setPalette(pal);
-        page->setAutoFillBackground(true);
-        place(page, design.page);
-        page->hide();
-        controls.pages.append(page);
-    }
+    for (qint16 e = 0; e < exercises; ++e)
+        data.pages.append(addPage(level, e, design.page));
 
     // The array holds every index the level's passages use.
-    QHash<qint16, const Fragment *> byIndex;
-    qint16 size = 0;
-    for (const Passage &passage : std::as_const(m_passages)) {
+    for (qsizetype p = 0; p < m_passages.size(); ++p) {
+        const Passage &passage = m_passages.at(p);
         if (passage.level != level)
             continue;
-        for (const Fragment &f : passage.fragments) {
-            if (f.index < 0)
+        for (qsizetype i = 0; i < passage.fragments.size(); ++i) {
+            const qint16 index = passage.fragments.at(i).index;
+            if (index < 0)
                 continue;
-            byIndex.insert(f.index, &f);
-            size = qMax<qint16>(size, f.index + 1);
+            if (index >= data.fragments.size())
+                data.fragments.resize(index + 1);
+            data.fragments[index] = {p, i, black, false};
         }
-    }
-    controls.fragments.resize(size, nullptr);
-    for (qint16 index = 0; index < size; ++index) {
-        const Fragment *f = byIndex.value(index);
-        const Fragment blank{index, QString(), false, 0, 0};
-        const Fragment &fragment = f ? *f : blank;
-        QLabel *label = m_content.makeFragment ? m_content.makeFragment(fragment, this) : nullptr;
-        if (!label) {
-            label = new FragmentLabel(fragment.caption, m_pictures, this);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        if (label->parentWidget() != this)
-            label->setParent(this);
-        label->setObjectName(QStringLiteral("lblLevel%1(%2)").arg(level).arg(index));
-        label->setAccessibleName(fragment.caption);
-        label->setTextFormat(Qt::PlainText);
-        label->setMargin(0);
-        label->setIndent(0);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, black);
-        pal.setColor(QPalette::Window, white);
-        label->setPalette(pal);
-        label->setAutoFillBackground(true);
-        label->setCursor(questionPointer());
-        label->hide();
-        m_clicks->watch(label, level, index);
-        controls.fragments[index] = label;
     }
 }
 
-QLabel *PassageScreen::fragment(qint16 level, qint16 index) const
+QWidget *PassageScreen::addPage(qint16 level, qint16 exercise, const QRect &twips)
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("shLevel%1(%2)").arg(level).arg(exercise));
+    page->setAccessibleName(QStringLiteral("Page"));
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 255));
+    page->setPalette(pal);
+    page->setAutoFillBackground(true);
+    place(page, twips);
+    page->hide();
+    if (m_view)
+        page->stackUnder(m_view);
+    return page;
+}
+
+std::optional<PassageScreen::FragmentShown> PassageScreen::fragment(qint16 level, qint16 index) const
 {
     if (level < 0 || level >= m_levels.size() || index < 0 || index >= m_levels.at(level).fragments.size())
-        return nullptr;
-    QLabel *label = m_levels.at(level).fragments.at(index);
-    layoutLabel(label, level);
-    return label;
+        return std::nullopt;
+    const FragmentState &state = m_levels.at(level).fragments.at(index);
+    FragmentShown shown;
+    shown.name = fragmentName(level, index);
+    shown.colour = state.colour;
+    shown.shown = state.shown;
+    if (state.passage >= 0) {
+        const Fragment &f = m_passages.at(state.passage).fragments.at(state.position);
+        shown.caption = f.caption;
+        shown.look = lookOf(f);
+        shown.box = layoutPassage(state.passage).value(state.position);
+    }
+    return shown;
 }
 
 QWidget *PassageScreen::page(qint16 level, qint16 exercise) const
@@ -185,9 +123,14 @@ const Passage *PassageScreen::passage(qint16 level, qint16 exercise) const
 int PassageScreen::fragmentCount() const
 {
     int count = 0;
-    for (const LevelControls &controls : m_levels)
-        count += int(controls.fragments.size());
+    for (const Level &level : m_levels)
+        count += int(level.fragments.size());
     return count;
+}
+
+PassageView::Look PassageScreen::lookOf(const Fragment &fragment) const
+{
+    return m_content.lookOf ? m_content.lookOf(fragment) : PassageView::Look::Plain;
 }
 
 void PassageScreen::InitializeScreen()
@@ -199,16 +142,14 @@ void PassageScreen::InitializeScreen()
 void PassageScreen::clearPassages()
 {
     m_presented = nullptr;
-    for (ctr = 0; ctr < 5; ++ctr) {
-        for (const LevelControls &controls : std::as_const(m_levels)) {
-            if (ctr < controls.pages.size())
-                controls.pages.at(ctr)->hide();
-        }
+    m_presentedPassage = -1;
+    for (Level &level : m_levels) {
+        for (ctr = 0; ctr < level.pages.size(); ++ctr)
+            level.pages.at(ctr)->hide();
+        for (FragmentState &state : level.fragments)
+            state.shown = false;
     }
-    for (const LevelControls &controls : std::as_const(m_levels)) {
-        for (ctr = 0; ctr < controls.fragments.size(); ++ctr)
-            controls.fragments.at(ctr)->hide();
-    }
+    showOnView();
 }
 
 void PassageScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
@@ -234,108 +175,59 @@ void PassageScreen::presentPassage(const PassageExercise &row)
 {
     if (QWidget *shown = page(row.level, row.exercise))
         shown->show();
-    for (ctr = row.first; ctr <= row.last; ++ctr) {
-        QLabel *label = fragment(row.level, ctr);
-        if (!label)
-            continue;
-        // Black again: an earlier attempt may have left it red.
-        setTextColour(label, black);
-        if (label->cursor().shape() != Qt::WhatsThisCursor)
-            label->setCursor(questionPointer());
-        label->show();
-    }
     m_presented = &row;
-    positionShown();
-}
-
-void PassageScreen::positionShown()
-{
-    m_positionShown = true;
-    prepareNeighbours();
-}
-
-void PassageScreen::prepareNeighbours()
-{
-    m_toPrepare.clear();
-    for (const bool forward : {true, false}) {
-        qint16 level = levelctr;
-        qint16 exercise = exerctr;
-        if (forward)
-            GetNextCtrs(level, exercise);
-        else
-            GetPrevCtrs(level, exercise);
-        if (level == levelctr && exercise == exerctr)
-            continue;
-        for (QLabel *label : labelsToPrepare(level, exercise))
-            m_toPrepare.append({label, level});
-    }
-    // In the look they have now: a full repaint (the window uncovered,
-    // Try Again taken away) then copies them too.
-    const qint16 shown = m_presented ? m_presented->level : levelctr;
-    for (QLabel *label : labelsOnDisplay())
-        m_toPrepare.append({label, shown});
-    if (!m_toPrepare.isEmpty())
-        m_preparation->start(preparationDelayMs);
-}
-
-QList<QLabel *> PassageScreen::labelsToPrepare(qint16 level, qint16 exercise)
-{
-    QList<QLabel *> labels;
-    const PassageExercise *row = findExercise(m_content.rows, level, exercise);
-    if (!row)
-        return labels;
-    if (level < 0 || level >= m_levels.size())
-        return labels;
-    const QList<QLabel *> &fragments = m_levels.at(level).fragments;
-    for (qint16 index = qMax<qint16>(0, row->first); index <= row->last && index < fragments.size();
-         ++index) {
-        // Laid out when its turn to be prepared comes.
-        if (QLabel *label = fragments.at(index)) {
-            // Hidden, and black as the exercise will present it, even where
-            // an earlier visit left it red.
-            setTextColour(label, black);
-            labels.append(label);
+    m_presentedPassage = -1;
+    if (row.level >= 0 && row.level < m_levels.size()) {
+        QList<FragmentState> &states = m_levels[row.level].fragments;
+        for (qint16 index = qMax<qint16>(0, row.first); index <= row.last && index < states.size(); ++index) {
+            // Black again: an earlier attempt may have left it red.
+            states[index].colour = black;
+            states[index].shown = true;
+        }
+        for (qsizetype p = 0; p < m_passages.size(); ++p) {
+            if (m_passages.at(p).level == row.level && m_passages.at(p).exercise == row.exercise)
+                m_presentedPassage = p;
         }
     }
-    return labels;
+    showOnView();
 }
 
-QList<QLabel *> PassageScreen::labelsOnDisplay() const
+void PassageScreen::hidePassage()
 {
-    QList<QLabel *> labels;
-    if (const PassageExercise *row = m_presented) {
-        for (qint16 index = row->first; index <= row->last; ++index) {
-            if (QLabel *label = fragment(row->level, index))
-                labels.append(label);
-        }
+    if (m_presented && m_presented->level >= 0 && m_presented->level < m_levels.size()) {
+        for (FragmentState &state : m_levels[m_presented->level].fragments)
+            state.shown = false;
     }
-    return labels;
+    showOnView();
 }
 
-void PassageScreen::prepareSomeFragments()
+void PassageScreen::showOnView()
 {
-    // A slice short enough that a click arriving meanwhile is answered
-    // within the same frame.
-    constexpr qint64 sliceMs = 4;
-    QElapsedTimer slice;
-    slice.start();
-    while (!m_toPrepare.isEmpty() && !slice.hasExpired(sliceMs)) {
-        const Pending next = m_toPrepare.takeFirst();
-        if (auto *label = qobject_cast<FragmentLabel *>(next.label.data())) {
-            layoutLabel(label, next.level);
-            label->prepare();
-        }
+    if (m_presentedPassage < 0) {
+        m_view->setPieces({}, m_view->font());
+        return;
     }
-    // Once started, on at the next idle moment.
-    if (!m_toPrepare.isEmpty())
-        m_preparation->start(0);
+    const Passage &passage = m_passages.at(m_presentedPassage);
+    const QList<QRect> boxes = layoutPassage(m_presentedPassage);
+    const QList<FragmentState> &states = m_levels.at(passage.level).fragments;
+    QList<PassageView::Piece> pieces;
+    pieces.reserve(passage.fragments.size());
+    for (qsizetype i = 0; i < passage.fragments.size(); ++i) {
+        const Fragment &f = passage.fragments.at(i);
+        const FragmentState state = f.index >= 0 && f.index < states.size() ? states.at(f.index) : FragmentState{};
+        pieces.append({pieceKey(passage.level, f.index), fragmentName(passage.level, f.index), f.caption,
+                       boxes.value(i), state.colour, lookOf(f), state.shown});
+    }
+    m_view->setPieces(pieces, fragmentFont(m_content.levels[size_t(passage.level)]));
 }
 
-void PassageScreen::stopTimers()
+void PassageScreen::onPieceClicked(qsizetype piece)
 {
-    m_preparation->stop();
-    m_toPrepare.clear();
-    ExerciseScreen::stopTimers();
+    if (m_presentedPassage < 0)
+        return;
+    const Passage &passage = m_passages.at(m_presentedPassage);
+    if (piece >= 0 && piece < passage.fragments.size())
+        fragmentClicked(passage.level, passage.fragments.at(piece).index);
 }
 
 void PassageScreen::fragmentClicked(qint16 level, qint16 index)
@@ -345,8 +237,10 @@ void PassageScreen::fragmentClicked(qint16 level, qint16 index)
     // fragment just hidden (its exercise replaced) is dropped.
     if (!row || level != row->level || index < row->first || index > row->last)
         return;
-    QLabel *label = fragment(level, index);
-    if (!label || label->isHidden())
+    if (level < 0 || level >= m_levels.size() || index < 0 || index >= m_levels.at(level).fragments.size())
+        return;
+    FragmentState &state = m_levels[level].fragments[index];
+    if (!state.shown)
         return;
     const ClickJudgement judgement = judgeClick(row->answerList(), answer, counter, solved, index);
     if (judgement.verdict == ClickVerdict::Ignored)
@@ -357,7 +251,9 @@ void PassageScreen::fragmentClicked(qint16 level, qint16 index)
         return;
     }
     m_imgWrong->hide();
-    setTextColour(label, foundColour());
+    state.colour = foundColour();
+    if (state.passage == m_presentedPassage)
+        m_view->setColour(state.position, state.colour);
     ++counter;
     if (counter >= answer)
         passageComplete();
@@ -378,64 +274,20 @@ QFont PassageScreen::fragmentFont(const PassageLevel &level) const
     return font;
 }
 
-void PassageScreen::layoutPassages()
+QList<QRect> PassageScreen::layoutPassage(qsizetype index) const
 {
-    // A resize lays out only what is on display: at 4K the fonts of the
-    // hidden levels would be new too, and measuring their texts and setting
-    // their fonts took most of the relayout. The other passages of the
-    // level on display (a level holds five) follow when they are needed.
-    if (m_presented) {
-        for (qsizetype p = 0; p < m_passages.size(); ++p) {
-            if (m_passages.at(p).level == m_presented->level &&
-                m_passages.at(p).exercise == m_presented->exercise)
-                layoutPassage(p);
-        }
-        return;
-    }
-    layoutLevel(levelctr);
-}
-
-void PassageScreen::layoutLevel(qint16 level) const
-{
-    for (qsizetype p = 0; p < m_passages.size(); ++p) {
-        if (m_passages.at(p).level == level)
-            layoutPassage(p);
-    }
-}
-
-void PassageScreen::layoutLabel(const QLabel *label, qint16 level) const
-{
-    const auto found = m_passageOf.constFind(label);
-    if (found != m_passageOf.cend())
-        layoutPassage(*found);
-    else
-        layoutLevel(level);
-}
-
-void PassageScreen::layoutPassage(qsizetype index) const
-{
+    if (m_lastLayout.passage == index && m_lastLayout.scale == scale() && m_lastLayout.origin == origin())
+        return m_lastLayout.boxes;
+    QList<QRect> boxes;
     if (index < 0 || index >= m_passages.size())
-        return;
+        return boxes;
     const Passage &passage = m_passages.at(index);
-    const qint16 level = passage.level;
-    if (level < 0 || level >= m_levels.size())
-        return;
-    PassageLayout &laidOut = m_laidOut[index];
-    if (qFuzzyCompare(laidOut.scale, scale()) && laidOut.origin == origin())
-        return;
-    laidOut = {scale(), origin()};
+    if (passage.level < 0 || passage.level >= m_levels.size())
+        return boxes;
     const qreal s = scale();
     const QPointF o = origin();
-    const PassageLevel &design = m_content.levels[size_t(level)];
-    const QFont font = fragmentFont(design);
-    const QFontMetricsF metrics(font);
-    const QString fontKey = font.key();
-    // A window dragged through many sizes measures at many fonts; the
-    // oldest measurements are of no use then.
-    if (!m_advances.contains(fontKey) && m_advances.size() >= maxMeasuredFonts)
-        m_advances.clear();
-    QHash<QString, qreal> &advances = m_advances[fontKey];
-    const QList<QLabel *> &labels = m_levels.at(level).fragments;
+    const PassageLevel &design = m_content.levels[size_t(passage.level)];
+    const QFontMetricsF metrics(fragmentFont(design));
     // Line by line: widths, then the widest line centred on the page.
     QList<QList<qreal>> lefts;
     QList<QList<qreal>> widths;
@@ -446,10 +298,7 @@ void PassageScreen::layoutPassage(qsizetype index) const
         QList<bool> startsWord;
         for (; i < passage.fragments.size() && passage.fragments.at(i).line == line; ++i) {
             const Fragment &f = passage.fragments.at(i);
-            auto known = advances.constFind(f.caption);
-            if (known == advances.constEnd())
-                known = advances.insert(f.caption, metrics.horizontalAdvance(f.caption));
-            lineWidths.append(*known);
+            lineWidths.append(metrics.horizontalAdvance(f.caption));
             startsWord.append(i == 0 || passage.fragments.at(i - 1).word != f.word);
         }
         const QList<qreal> x = layoutLine(lineWidths, startsWord, 0, design.wordGap * s, design.pieceGap * s);
@@ -459,39 +308,30 @@ void PassageScreen::layoutPassage(qsizetype index) const
         widths.append(lineWidths);
     }
     const qreal left = o.x() + (design.page.left() + design.page.width() / 2.0) * s - widest / 2.0;
-    i = 0;
     for (qint16 line = 0; line < lefts.size(); ++line) {
         const qreal top = o.y() + passage.lineTops.at(line) * s;
         const qreal bottom = top + design.fragmentHeight * s;
-        for (qsizetype k = 0; k < lefts.at(line).size(); ++k, ++i) {
-            const Fragment &f = passage.fragments.at(i);
-            QLabel *label = f.index >= 0 && f.index < labels.size() ? labels.at(f.index) : nullptr;
-            if (!label)
-                continue;
-            if (label->font() != font)
-                label->setFont(font);
+        for (qsizetype k = 0; k < lefts.at(line).size(); ++k) {
             // Edges are rounded, not sizes, so that touching pieces stay touching.
             const qreal x0 = left + lefts.at(line).at(k);
             const qreal x1 = x0 + widths.at(line).at(k);
-            label->setGeometry(
-                QRect(QPoint(qRound(x0), qRound(top)), QPoint(qRound(x1) - 1, qRound(bottom) - 1)));
+            boxes.append(QRect(QPoint(qRound(x0), qRound(top)), QPoint(qRound(x1) - 1, qRound(bottom) - 1)));
         }
     }
+    m_lastLayout = {index, s, o, boxes};
+    return boxes;
 }
 
 void PassageScreen::resizeEvent(QResizeEvent *event)
 {
     ExerciseScreen::resizeEvent(event);
-    layoutPassages();
-    // The pictures kept for the neighbours were drawn for the old size.
-    if (m_positionShown)
-        prepareNeighbours();
+    showOnView();
 }
 
 void PassageScreen::showEvent(QShowEvent *event)
 {
     ExerciseScreen::showEvent(event);
-    layoutPassages();
+    showOnView();
 }
 
 } // namespace Tovik

@@ -1,35 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
-#include <QPointer>
-
 #include "passage/passage.h"
+#include "passage/passageview.h"
 #include "screens/exercisescreen.h"
 
-#include <functional>
-
-class QTimer;
+#include <optional>
 
 namespace Tovik {
 
-class FragmentCache;
-class FragmentClicks;
 
 // An exercise screen whose material is a passage cut into clickable
-// fragments (spotrel, mirrix, and the click levels of truvex). Every fragment
-// of every exercise is made once, hidden, when the screen is built
-// (lblLevel0(i) .. lblLevel4(i)), with a white page per exercise behind them
-// (shLevel0(e) .. shLevel4(e)); presenting an exercise only shows, hides and
-// recolours. The targets must be clicked in reading order; the last one hands
-// over to the frame's right-answer sequence.
+// fragments (spotrel, mirrix, and the click levels of truvex). The
+// fragments are data: the passage on display is painted by one
+// PassageView, above a white page per exercise (shLevel0(e) .. shLevel4(e)).
+// Each fragment keeps its given name (lblLevel0(i) .. lblLevel4(i)) as its
+// identity there. The targets must be clicked in reading order; the last
+// one hands over to the frame's right-answer sequence.
 class PassageScreen : public ExerciseScreen
 {
     Q_OBJECT
 public:
-    // Makes the label of one fragment; null makes a plain one. The screen
-    // names, colours, places and hides what it gets.
-    using FragmentFactory = std::function<QLabel *(const Fragment &fragment, QWidget *parent)>;
+    // How a fragment is drawn; null draws every fragment plain.
+    using LookOf = PassageView::Look (*)(const Fragment &fragment);
 
     // What a program's passages are made of. The tables must outlive the screen.
     struct Content
@@ -37,7 +30,23 @@ public:
         std::span<const PassageExercise> rows;
         std::span<const PassageText> texts;   // one per row
         std::span<const PassageLevel> levels; // by level index
-        FragmentFactory makeFragment;
+        LookOf lookOf = nullptr;
+        // Where a fragment's text stands in its box (which is as wide as
+        // the text, give or take the rounding of its edges).
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        // Plain fragments drawn from glyph pictures, or by Qt itself.
+        bool glyphPictures = true;
+    };
+
+    // One fragment as the screen shows it, or would show it, at its present size.
+    struct FragmentShown
+    {
+        QString name; // lblLevel0(12)
+        QString caption;
+        QRect box; // in the screen's pixels
+        QColor colour;
+        PassageView::Look look = PassageView::Look::Plain;
+        bool shown = false;
     };
 
     PassageScreen(const ProgramIdentity &identity, const FrameConfig &config, const Content &content,
@@ -47,11 +56,11 @@ public:
     // display. Clicks on anything not presented are ignored.
     void fragmentClicked(qint16 level, qint16 index);
 
-    // The fragment, laid out at the screen's present size: a level not on
-    // display follows a resize only when it is needed.
-    QLabel *fragment(qint16 level, qint16 index) const;
+    // The fragment lblLevelN(index), if the level's array has it.
+    std::optional<FragmentShown> fragment(qint16 level, qint16 index) const;
     QWidget *page(qint16 level, qint16 exercise) const;
     const Passage *passage(qint16 level, qint16 exercise) const;
+    PassageView *passageView() const { return m_view; }
     // The exercise whose passage is on display, or null.
     const PassageExercise *presented() const { return m_presented; }
     const Content &content() const { return m_content; }
@@ -59,28 +68,9 @@ public:
 
     bool solved = false; // the exercise on display is complete: its clicks are ignored
     qint16 answer = 0;   // its target count
-    qint16 ctr = 0;      // loop counter over fragments and pages
+    qint16 ctr = 0;      // loop counter over pages
 
     static QColor foundColour() { return QColor(255, 0, 0); }
-
-    // The screen's timers, and the preparation of fragment pictures with them.
-    void stopTimers() override;
-    // One slice of idle-time work: renders the pictures of the fragments (and
-    // other labels, see labelsToPrepare()) of the exercises one step before
-    // and after the one on display, so that Prev, Next or the end of the
-    // feedback present them by copying pictures; then those of the exercise
-    // on display (labelsOnDisplay()), which draw their text themselves
-    // until then. Works for a few milliseconds, then yields to the next
-    // event.
-    void prepareSomeFragments();
-    // Ticks in idle time while there are fragments left to prepare: the
-    // first one frame (at 60 Hz) after the step that queued them, the rest
-    // at the next idle moments.
-    QTimer *preparationTimer() const { return m_preparation; }
-    static constexpr int preparationDelayMs = 16;
-    // The cache the screen's fragment pictures are kept in, for labels of a
-    // program's own that are painted from pictures too.
-    FragmentCache *fragmentPictures() const { return m_pictures; }
 
 protected:
     // Frame reset, then the clear step: every page and fragment hidden.
@@ -94,68 +84,53 @@ protected:
     void clearPassages();
     // Shows the page and the fragments of a position, black, asking to be clicked.
     void presentPassage(const PassageExercise &row);
-    // A position's material is on display: from now on the material of the
-    // positions one step before and after it is prepared in idle time, and
-    // again after every resize. presentPassage() calls it.
-    void positionShown();
-    // The labels of a position whose pictures idle time may draw ahead, set
-    // up as the position will present them: the fragments of its passage.
-    virtual QList<QLabel *> labelsToPrepare(qint16 level, qint16 exercise);
-    // The labels of the position on display that are painted from pictures,
-    // as they are: the fragments of the passage presented.
-    virtual QList<QLabel *> labelsOnDisplay() const;
+    // Hides the fragments of the passage on display.
+    void hidePassage();
+    // A white page of a level's exercise (shLevelN(exercise)), hidden, below
+    // the passage.
+    QWidget *addPage(qint16 level, qint16 exercise, const QRect &twips);
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct LevelControls
+    // Where a fragment of a level's array is, and how it looks.
+    struct FragmentState
     {
-        QList<QLabel *> fragments;
+        qsizetype passage = -1;  // in m_passages
+        qsizetype position = -1; // in that passage's fragments
+        QColor colour;
+        bool shown = false;
+    };
+    struct Level
+    {
         QList<QWidget *> pages;
+        QList<FragmentState> fragments; // by index
     };
     void buildLevel(qint16 level);
-    // Queues the labels of the exercises next to the one on display, then
-    // those on display (which draw their text themselves meanwhile).
-    void prepareNeighbours();
-    // Lays out the passage on display; the others follow when they are
-    // presented, prepared or asked for.
-    void layoutPassages();
-    // Lays out one level's fragments at the present scale and origin, unless
-    // they are already: every passage of it.
-    void layoutLevel(qint16 level) const;
-    // The same for one passage (an index into m_passages).
-    void layoutPassage(qsizetype passage) const;
-    // The passage a label is a fragment of, laid out (or its whole level if
-    // it is none of theirs).
-    void layoutLabel(const QLabel *label, qint16 level) const;
+    // The boxes of a passage's fragments at the present scale, in reading order.
+    QList<QRect> layoutPassage(qsizetype passage) const;
     QFont fragmentFont(const PassageLevel &level) const;
+    PassageView::Look lookOf(const Fragment &fragment) const;
+    // The view shows the passage on display as its fragments are now.
+    void showOnView();
+    void onPieceClicked(qsizetype piece);
 
     Content m_content;
-    QList<LevelControls> m_levels;
+    QList<Level> m_levels;
     QList<Passage> m_passages; // in the order of content.rows
     const PassageExercise *m_presented = nullptr;
-    FragmentClicks *m_clicks = nullptr;
-    FragmentCache *m_pictures = nullptr;
-    QTimer *m_preparation = nullptr;
-    struct Pending
+    qsizetype m_presentedPassage = -1;
+    PassageView *m_view = nullptr;
+    // The last passage laid out, and where: asking about its fragments one
+    // by one measures it once.
+    struct Layout
     {
-        QPointer<QLabel> label;
-        qint16 level = 0;
-    };
-    QList<Pending> m_toPrepare;
-    bool m_positionShown = false;
-    // The scale and origin each passage was laid out at, as m_passages.
-    struct PassageLayout
-    {
+        qsizetype passage = -1;
         qreal scale = 0;
         QPointF origin;
+        QList<QRect> boxes;
     };
-    mutable QList<PassageLayout> m_laidOut;
-    // The passage each fragment label belongs to.
-    QHash<const QLabel *, qsizetype> m_passageOf;
-    // The advance of each fragment text, by font key. A passage repeats its
-    // pieces, and a window going back to a size it had measures nothing.
-    mutable QHash<QString, QHash<QString, qreal>> m_advances;
+    mutable Layout m_lastLayout;
 };
 
 } // namespace Tovik

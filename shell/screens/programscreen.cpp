@@ -5,7 +5,7 @@
 #include "pictures/picturebox.h"
 #include "printing/printerservices.h"
 #include "screens/apppath.h"
-#include "surface/fragmentlabel.h"
+#include "surface/captionlabel.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -100,7 +100,7 @@ QLabel *ProgramScreen::makeLabel(const QString &name, const QString &text, const
 {
     // Captions are large on large screens: their glyphs are copied from
     // pictures rather than filled from outlines on every paint.
-    auto *label = new FragmentLabel(text, nullptr, this);
+    auto *label = new CaptionLabel(text, this);
     label->setObjectName(name);
     label->setAccessibleName(text);
     label->setTextFormat(Qt::PlainText);

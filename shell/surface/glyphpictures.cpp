@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QTransform>
 
 #include <cmath>
@@ -144,6 +145,51 @@ void GlyphPictures::draw(QPainter &painter, const QPointF &origin, const QGlyphR
         ++m_copied;
     }
     painter.restore();
+}
+
+bool GlyphPictures::drawLine(QPainter &painter, const QRect &area, int flags, const QString &text,
+                             const QColor &colour)
+{
+    if (text.isEmpty() || (flags & Qt::TextWordWrap) || (flags & (Qt::AlignRight | Qt::AlignJustify)) ||
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t')) ||
+        text.contains(QChar::LineSeparator) || text.contains(QChar::ParagraphSeparator))
+        return false;
+    // The one line as QPainter::drawText() lays it out: unwrapped, its
+    // height the line's ascent and descent, placed by the alignment.
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+    }
+    const bool oneLine = line.isValid() && !layout.createLine().isValid();
+    layout.endLayout();
+    if (!oneLine)
+        return false;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        if (!takesPictures(painter, run))
+            return false;
+    }
+    const qreal height = line.ascent() + line.descent();
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = area.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (area.height() - height) / 2;
+    const qreal left = (flags & Qt::AlignHCenter) ? (area.width() - line.horizontalAdvance()) / 2 : 0;
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    GlyphPictures &pictures = shared();
+    for (const QGlyphRun &run : runs)
+        pictures.draw(painter, QPointF(area.x() + left, area.y() + top), run, colour);
+    painter.restore();
+    return true;
 }
 
 } // namespace Tovik

@@ -13,6 +13,8 @@
 class QGlyphRun;
 class QPainter;
 class QPointF;
+class QRect;
+class QString;
 
 namespace Tovik {
 
@@ -48,6 +50,14 @@ public:
 
     // Whether `run` drawn by `painter` would come from pictures.
     static bool takesPictures(const QPainter &painter, const QGlyphRun &run);
+
+    // Draws one unwrapped line of text in the painter's font as
+    // QPainter::drawText(area, flags, text) would, its glyphs copied from the
+    // shared pictures; false (nothing drawn) where that would not be the
+    // same: glyphs Qt keeps pictures of itself, wrapped, right-aligned or
+    // justified text, line breaks and tabs.
+    static bool drawLine(QPainter &painter, const QRect &area, int flags, const QString &text,
+                         const QColor &colour);
 
     // Pictures drawn so far (not only those still kept), and the bytes kept.
     qint64 picturesDrawn() const { return m_drawn; }

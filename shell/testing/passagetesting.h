@@ -5,6 +5,7 @@
 
 #include "passage/passagecheck.h"
 #include "passage/passagescreen.h"
+#include "passage/passageview.h"
 
 #include <QDir>
 #include <QLabel>
@@ -29,8 +30,8 @@ inline QList<QRectF> shownBoxes(const Tovik::PassageScreen &screen, const Tovik:
 {
     QList<QRectF> boxes;
     for (const Tovik::Fragment &f : passage.fragments) {
-        const QLabel *label = screen.fragment(passage.level, f.index);
-        boxes.append(label ? toTwips(screen, label->geometry()) : QRectF());
+        const auto shown = screen.fragment(passage.level, f.index);
+        boxes.append(shown ? toTwips(screen, shown->box) : QRectF());
     }
     return boxes;
 }
@@ -48,25 +49,58 @@ inline QString shownText(const Tovik::PassageScreen &screen, const Tovik::Passag
     QString text;
     for (qsizetype i = 0; i < passage.fragments.size(); ++i) {
         const Tovik::Fragment &f = passage.fragments.at(i);
-        const QLabel *label = screen.fragment(passage.level, f.index);
-        if (!label || !label->isVisible())
+        const auto shown = screen.fragment(passage.level, f.index);
+        if (!shown || !shown->shown || !screen.passageView()->isVisible())
             continue;
         if (i > 0)
             text += passage.fragments.at(i - 1).line != f.line   ? QStringLiteral(" / ")
                     : passage.fragments.at(i - 1).word != f.word ? QStringLiteral(" ")
                                                                  : QString();
-        text += label->text();
+        text += shown->caption;
     }
     return text;
+}
+
+// Where a fragment lies in the passage view, for the mouse.
+inline QPoint fragmentPoint(const Tovik::PassageScreen &screen, qint16 level, qint16 index)
+{
+    const auto shown = screen.fragment(level, index);
+    if (!shown)
+        qFatal("no fragment lblLevel%d(%d)", level, index);
+    return shown->box.center() - screen.passageView()->pos();
+}
+
+// Whether a fragment is on display: shown on the passage view, and the view
+// with it.
+inline bool isShown(const Tovik::PassageScreen &screen, qint16 level, qint16 index)
+{
+    const auto shown = screen.fragment(level, index);
+    return shown && shown->shown && screen.passageView()->isVisible();
+}
+
+// The place of a fragment among the pieces of the passage view, or -1.
+inline qsizetype pieceOf(const Tovik::PassageScreen &screen, qint16 level, qint16 index)
+{
+    const QList<Tovik::PassageView::Piece> &pieces = screen.passageView()->pieces();
+    const QString name = QStringLiteral("lblLevel%1(%2)").arg(level).arg(index);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (pieces.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+// The pointer over a fragment, once the mouse has moved onto it.
+inline Qt::CursorShape pointerOver(const Tovik::PassageScreen &screen, qint16 level, qint16 index)
+{
+    QTest::mouseMove(screen.passageView(), fragmentPoint(screen, level, index));
+    return screen.passageView()->cursor().shape();
 }
 
 // A left click in the middle of a fragment, as the user gives it.
 inline void clickFragment(const Tovik::PassageScreen &screen, qint16 level, qint16 index)
 {
-    QLabel *label = screen.fragment(level, index);
-    if (!label)
-        qFatal("no fragment lblLevel%d(%d)", level, index);
-    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+    QTest::mouseClick(screen.passageView(), Qt::LeftButton, Qt::NoModifier, fragmentPoint(screen, level, index));
 }
 
 // Presents every exercise of rows on the screen in turn, as Next would, and
@@ -97,13 +131,13 @@ checkEveryPassageAsShown(Tovik::PassageScreen &screen, std::span<const Tovik::Pa
                                               levels[size_t(row.level)], rulesFor(row), pixelInTwips(screen));
         // Exactly this passage and its page are on display.
         for (qint16 level = 0; level < qint16(levels.size()); ++level) {
-            for (qint16 index = 0; const QLabel *label = screen.fragment(level, index); ++index) {
+            for (qint16 index = 0; const auto fragment = screen.fragment(level, index); ++index) {
                 const bool shown = level == row.level && index >= row.first && index <= row.last;
-                if (label->isVisible() != shown)
+                if (fragment->shown != shown)
                     problems << QStringLiteral("level %1 exercise %2: %3 is %4")
                                     .arg(row.level)
                                     .arg(row.exercise)
-                                    .arg(label->objectName(), shown ? "hidden" : "shown");
+                                    .arg(fragment->name, shown ? "hidden" : "shown");
             }
             for (qint16 exercise = 0; const QWidget *page = screen.page(level, exercise); ++exercise) {
                 const bool shown = level == row.level && exercise == row.exercise;

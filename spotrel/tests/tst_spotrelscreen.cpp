@@ -6,6 +6,7 @@
 #include "spotrelscreen.h"
 #include "testing/controls.h"
 #include "testing/passagetesting.h"
+#include "testing/pointer.h"
 #include "testing/recordingsound.h"
 
 #include <QLineEdit>
@@ -23,7 +24,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void everyFragmentExistsOnceAndHidden();
+    void everyFragmentIsDataOfOnePassageView();
     void firstExerciseShowsItsPassageAndInstruction();
     void fragmentsAreBoldBlackOnWhiteAskingToBeClicked();
     void clicksAreJudgedInReadingOrder_data();
@@ -44,11 +45,12 @@ private:
     {
         return Testing::control<T>(m_screen.get(), name);
     }
-    QLabel *label(qint16 level, qint16 index) { return m_screen->fragment(level, index); }
-    bool isRed(qint16 level, qint16 index)
+    std::optional<PassageScreen::FragmentShown> label(qint16 level, qint16 index)
     {
-        return label(level, index)->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+        return m_screen->fragment(level, index);
     }
+    bool isRed(qint16 level, qint16 index) { return label(level, index)->colour == QColor(255, 0, 0); }
+    bool shown(qint16 level, qint16 index) { return isShown(*m_screen, level, index); }
     void finishFeedback()
     {
         for (int tick = 0; tick < 6; ++tick)
@@ -83,26 +85,30 @@ void TestSpotrelScreen::goTo(qint16 level, qint16 exercise)
     m_screen->LoadScreen();
 }
 
-void TestSpotrelScreen::everyFragmentExistsOnceAndHidden()
+void TestSpotrelScreen::everyFragmentIsDataOfOnePassageView()
 {
     QCOMPARE(m_screen->fragmentCount(), 645);
     for (qint16 level = 0; level < 5; ++level) {
         const qint16 size = Spotrel::fragmentsPerLevel[level];
         for (qint16 index = 0; index < size; ++index) {
-            const QString name = QStringLiteral("lblLevel%1(%2)").arg(level).arg(index);
-            QCOMPARE(m_screen->findChildren<QLabel *>(name).size(), 1);
-            QCOMPARE(child<QLabel>(name)->accessibleName(), child<QLabel>(name)->text());
+            const auto fragment = label(level, index);
+            QVERIFY(fragment);
+            QCOMPARE(fragment->name, QStringLiteral("lblLevel%1(%2)").arg(level).arg(index));
+            QVERIFY(!fragment->caption.isEmpty());
         }
-        QVERIFY(!m_screen->findChild<QLabel *>(QStringLiteral("lblLevel%1(%2)").arg(level).arg(size)));
+        QVERIFY(!label(level, size));
         for (qint16 exercise = 0; exercise < 5; ++exercise)
             QCOMPARE(child(QStringLiteral("shLevel%1(%2)").arg(level).arg(exercise))->parentWidget(),
                      m_screen.get());
     }
-    // Presenting shows and hides them; it never makes or destroys one.
-    const QList<QLabel *> before = m_screen->findChildren<QLabel *>();
+    // No widget per fragment: the one view paints the passage on display.
+    QVERIFY(!m_screen->findChild<QWidget *>(QStringLiteral("lblLevel0(0)")));
+    QCOMPARE(m_screen->findChildren<PassageView *>().size(), 1);
+    // Presenting only changes data; it never makes or destroys a widget.
+    const QList<QWidget *> before = m_screen->findChildren<QWidget *>();
     for (int step = 0; step < 30; ++step)
         QTest::mouseClick(child("tbNext"), Qt::LeftButton);
-    QCOMPARE(m_screen->findChildren<QLabel *>(), before);
+    QCOMPARE(m_screen->findChildren<QWidget *>(), before);
 }
 
 void TestSpotrelScreen::firstExerciseShowsItsPassageAndInstruction()
@@ -129,17 +135,18 @@ void TestSpotrelScreen::firstExerciseShowsItsPassageAndInstruction()
 
 void TestSpotrelScreen::fragmentsAreBoldBlackOnWhiteAskingToBeClicked()
 {
+    QVERIFY(m_screen->passageView()->font().bold());
     for (qint16 index = 0; index < 20; ++index) {
-        QLabel *fragment = label(0, index);
-        QVERIFY(fragment->font().bold());
-        QCOMPARE(fragment->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(fragment->palette().color(QPalette::Window), QColor(255, 255, 255));
-        QVERIFY(fragment->autoFillBackground());
-        QCOMPARE(fragment->cursor().shape(), Qt::WhatsThisCursor);
+        QCOMPARE(label(0, index)->colour, QColor(0, 0, 0));
+        QCOMPARE(pointerOver(*m_screen, 0, index), Qt::WhatsThisCursor);
     }
+    // Between two words the pointer is the screen's own again.
+    const QRect the = label(0, 0)->box;
+    QTest::mouseMove(m_screen->passageView(), QPoint(the.right() + 3, the.center().y()) - m_screen->passageView()->pos());
+    QVERIFY(m_screen->passageView()->cursor().shape() != Qt::WhatsThisCursor);
     // What the eye sees: black glyphs on white, on a white page.
     const QImage shot = m_screen->grab().toImage();
-    const QRect box = label(0, 15)->geometry(); // "bowl"
+    const QRect box = label(0, 15)->box; // "bowl"
     int dark = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x)
@@ -211,7 +218,7 @@ void TestSpotrelScreen::foundTargetTurnsRedOnScreen()
     const QImage shot = m_screen->grab().toImage();
     int red = 0;
     int black = 0;
-    const QRect box = label(0, 2)->geometry();
+    const QRect box = label(0, 2)->box;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
             const QColor c = shot.pixelColor(x, y);
@@ -245,9 +252,15 @@ void TestSpotrelScreen::wrongPictureStaysUntilTheNextRightClick()
 void TestSpotrelScreen::clicksOnThePageAndBackgroundAreNotJudged()
 {
     QWidget *page = child("shLevel0(0)");
-    QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-    QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(page->width() - 4, page->height() - 4));
-    QTest::mouseClick(m_screen.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, m_screen->height() - 2));
+    Pointer::click(page, Qt::LeftButton, QPoint(4, 4));
+    Pointer::click(page, Qt::LeftButton, QPoint(page->width() - 4, page->height() - 4));
+    Pointer::click(m_screen.get(), Qt::LeftButton, QPoint(2, m_screen->height() - 2));
+    // The white between two words and between two lines, inside the view.
+    const QRect a = label(0, 0)->box;
+    const QRect cat = label(0, 1)->box;
+    Pointer::click(m_screen.get(), Qt::LeftButton, QPoint(a.right() + 2, a.center().y()));
+    Pointer::click(m_screen.get(), Qt::LeftButton, QPoint(cat.center().x(), cat.bottom() + 3));
+    Pointer::doubleClick(m_screen.get(), Qt::LeftButton, QPoint(a.right() + 2, a.center().y()));
     // Hidden pages and fragments of other exercises are no target either.
     m_screen->fragmentClicked(0, 23);
     m_screen->fragmentClicked(1, 1);
@@ -255,7 +268,7 @@ void TestSpotrelScreen::clicksOnThePageAndBackgroundAreNotJudged()
     QVERIFY(!child("imgWrong")->isVisible());
     QCOMPARE(m_screen->counter, qint16(0));
     // A right button on a target is no click either.
-    QTest::mouseClick(label(0, 0), Qt::RightButton);
+    Pointer::click(m_screen.get(), Qt::RightButton, label(0, 0)->box.center());
     QVERIFY(!isRed(0, 0));
 }
 
@@ -279,8 +292,8 @@ void TestSpotrelScreen::presentingAgainResetsTheRedMarks()
 void TestSpotrelScreen::levelFiveIsSmallerAndItsRangesFollowEachOther()
 {
     goTo(0, 0);
-    const qreal big = label(0, 0)->font().pointSizeF();
-    const int bigHeight = label(0, 0)->height();
+    const qreal big = m_screen->passageView()->font().pointSizeF();
+    const int bigHeight = label(0, 0)->box.height();
     qint16 next = 0;
     for (qint16 exercise = 0; exercise < 5; ++exercise) {
         goTo(4, exercise);
@@ -289,10 +302,10 @@ void TestSpotrelScreen::levelFiveIsSmallerAndItsRangesFollowEachOther()
         next = row->last + 1;
         QCOMPARE(m_screen->passage(4, exercise)->lineTops.size(), 6);
         for (qint16 index = row->first; index <= row->last; ++index) {
-            QVERIFY(label(4, index)->isVisible());
-            QVERIFY(qAbs(label(4, index)->font().pointSizeF() / big - 27.75 / 36) < 0.005);
+            QVERIFY(shown(4, index));
         }
-        QVERIFY(qAbs(label(4, row->first)->height() - bigHeight * 660.0 / 840.0) <= 1);
+        QVERIFY(qAbs(m_screen->passageView()->font().pointSizeF() / big - 27.75 / 36) < 0.005);
+        QVERIFY(qAbs(label(4, row->first)->box.height() - bigHeight * 660.0 / 840.0) <= 1);
     }
     QCOMPARE(next, qint16(197));
 }
@@ -316,7 +329,7 @@ void TestSpotrelScreen::completionHandsOverToTheNextExercise()
     // The position has moved on; the solved passage stays on display, red.
     QCOMPARE(m_screen->exerctr, qint16(1));
     QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
-    QVERIFY(isRed(0, 18) && label(0, 18)->isVisible());
+    QVERIFY(isRed(0, 18) && shown(0, 18));
     // Further clicks on it change nothing.
     for (qint16 index : {18, 1, 0})
         clickFragment(*m_screen, 0, index);
@@ -331,8 +344,8 @@ void TestSpotrelScreen::completionHandsOverToTheNextExercise()
     QVERIFY(!timer->isActive());
     QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  2"));
     QCOMPARE(child<QLabel>("lblInstruction(1)")->text(), QStringLiteral("all the ''E'' or ''e'' letters."));
-    QVERIFY(!label(0, 18)->isVisible());
-    QVERIFY(label(0, 20)->isVisible());
+    QVERIFY(!shown(0, 18));
+    QVERIFY(shown(0, 20));
     QVERIFY(!m_screen->solved);
     QVERIFY(!child("imgRight")->isVisible());
     for (const char *name : {"tbPrev", "tbNext", "cmdExit"})
@@ -372,10 +385,11 @@ void TestSpotrelScreen::clickArrivingAfterItsExerciseWasReplacedIsDropped()
     for (qint16 index : {0, 2, 5, 8, 12, 14, 18})
         clickFragment(*m_screen, 0, index);
     // A press on the solved passage, the feedback ends, then the release.
-    QLabel *target = label(0, 18);
-    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    PassageView *view = m_screen->passageView();
+    const QPoint target = fragmentPoint(*m_screen, 0, 18);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, target);
     finishFeedback();
-    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, target);
     // And a click that reaches the handler for a fragment just hidden.
     m_screen->fragmentClicked(0, 0);
     QCOMPARE(m_sound.played, QStringList{"/opt/spotrel/right.wav"});
@@ -402,12 +416,14 @@ void TestSpotrelScreen::wildClickingNeverCompletesTwiceNorSkips()
             if (random.bounded(2))
                 clickFragment(*m_screen, row->level, index);
             else
-                QTest::mouseDClick(label(row->level, index), Qt::LeftButton);
+                Pointer::doubleClick(m_screen->passageView(), Qt::LeftButton,
+                                     fragmentPoint(*m_screen, row->level, index));
         } else if (what == 6) {
             QWidget *page = m_screen->page(m_screen->levelctr, m_screen->exerctr);
-            QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier,
-                              QPoint(random.bounded(page->width()), random.bounded(page->height())));
+            Pointer::click(page, Qt::LeftButton,
+                           QPoint(random.bounded(page->width()), random.bounded(page->height())));
         } else if (what == 7) {
+            // The blue background itself, whatever lies above it there.
             QTest::mouseClick(m_screen.get(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(random.bounded(m_screen->width()), random.bounded(m_screen->height())));
         } else if (child<QTimer>("Timer1")->isActive()) {

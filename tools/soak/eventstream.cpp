@@ -102,7 +102,13 @@ QString EventStream::step(AppWindow *window)
 
 QPoint EventStream::pointIn(AppWindow *window, QWidget *widget)
 {
-    const QRect box = QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()) & window->rect();
+    return pointIn(window, widget->parentWidget() ? widget->parentWidget() : widget,
+                   widget->parentWidget() ? widget->geometry() : widget->rect());
+}
+
+QPoint EventStream::pointIn(AppWindow *window, QWidget *parent, const QRect &area)
+{
+    const QRect box = QRect(parent->mapTo(window, area.topLeft()), area.size()) & window->rect();
     if (box.isEmpty())
         return QPoint(-1, -1);
     return QPoint(box.left() + int(m_random.bounded(box.width())),
@@ -320,11 +326,14 @@ QString EventStream::rightAnswer(AppWindow *window)
         while (row && row == passage->presented() && !passage->solved && passage->counter >= 0 &&
                passage->counter < qsizetype(row->answerList().size())) {
             const qint16 index = row->answerList()[std::size_t(passage->counter)];
-            QLabel *target = passage->fragment(row->level, index);
-            const QPoint at = target && target->isVisible() ? pointIn(window, target) : QPoint(-1, -1);
+            const auto target = passage->fragment(row->level, index);
+            const PassageView *view = passage->passageView();
+            const QPoint at = target && target->shown && view->isVisible()
+                                  ? pointIn(window, passage, target->box)
+                                  : QPoint(-1, -1);
             if (at.x() < 0)
                 break;
-            clicked.append(click(window, at, m_random.bounded(4) == 0, target->objectName()));
+            clicked.append(click(window, at, m_random.bounded(4) == 0, target->name));
             QCoreApplication::sendPostedEvents();
             if (m_random.bounded(8) == 0)
                 break;

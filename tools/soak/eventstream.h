@@ -46,6 +46,8 @@ private:
     QString typeAnswer(Tovik::AppWindow *window, const QString &answer);
     QString randomText(qsizetype length);
     QPoint pointIn(Tovik::AppWindow *window, QWidget *widget);
+    // A point picked at random in an area of a widget (in its coordinates).
+    QPoint pointIn(Tovik::AppWindow *window, QWidget *parent, const QRect &area);
 
     QRandomGenerator m_random;
     qreal m_dpr;

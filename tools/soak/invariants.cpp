@@ -192,6 +192,19 @@ QString Invariants::checkExercise(ExerciseScreen *screen)
         else if (name->array == QLatin1String("shLevel"))
             pageShown = true;
     }
+    // The fragments of a passage are pieces of its view, by their given names.
+    const PassageView *view = passageScreen ? passageScreen->passageView() : nullptr;
+    for (const PassageView::Piece &piece : view && view->isVisible() ? view->pieces() : QList<PassageView::Piece>()) {
+        const std::optional<ArrayName> name = arrayName(piece.name);
+        if (!name || !piece.shown)
+            continue;
+        const Position owner = ownerOf(screen, nullptr, *name);
+        if (owner != captioned)
+            return QStringLiteral("one exercise's material: %1 of %2 is shown with %3 on display")
+                .arg(piece.name, text(owner), text(captioned));
+        ++pieces;
+        ++fragments;
+    }
 
     auto *truvex = qobject_cast<Truvex::TruvexScreen *>(screen);
     auto *answer = screen->findChild<QLabel *>(QStringLiteral("lblAnswer"));

@@ -3,7 +3,6 @@
 // at a point: real words clicked at levels 1 to 3, sentences typed into the
 // grey box at levels 4 and 5 and handed in with Enter, the feedback ticks,
 // and wild input of every kind.
-#include "surface/fragmentlabel.h"
 #include "sound/soundplayer.h"
 #include "testing/controls.h"
 #include "testing/passagetesting.h"
@@ -42,8 +41,6 @@ private Q_SLOTS:
 
     void controlsHaveTheirDesign();
     void sentenceLabelsShowTheirCaptionsAsWritten();
-    void neighbouringSentencesAreDrawnInIdleTime_data();
-    void neighbouringSentencesAreDrawnInIdleTime();
     void firstLoadShowsTheFirstPassage();
     void clickLevelToTypingLevelAndBack();
     void instructionsChangeOnlyWithTheKindOfLevel();
@@ -69,7 +66,12 @@ private Q_SLOTS:
 private:
     void goTo(qint16 level, qint16 exercise);
     void clickAt(QWidget *control, Qt::MouseButton button = Qt::LeftButton);
-    void clickFragment(qint16 level, qint16 index) { clickAt(m_screen->fragment(level, index)); }
+    void clickFragment(qint16 level, qint16 index)
+    {
+        QTest::mouseClick(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          m_screen->fragment(level, index)->box.center());
+    }
+    QColor wordColour(qint16 level, qint16 index) { return m_screen->fragment(level, index)->colour; }
     void typeKeys(const QString &text);
     void paste(const QString &text);
     void finishFeedback();
@@ -166,6 +168,12 @@ QStringList TestTruvexScreen::visibleMaterial()
              name.startsWith(QLatin1String("shLevel"))))
             shown << name;
     }
+    // The words of a passage, on its view.
+    const PassageView *view = m_screen->passageView();
+    for (const PassageView::Piece &piece : view->pieces()) {
+        if (piece.shown && view->isVisible())
+            shown << piece.name;
+    }
     shown.sort();
     return shown;
 }
@@ -178,20 +186,20 @@ void TestTruvexScreen::controlsHaveTheirDesign()
     const qreal caption = child("lblExercise")->font().pointSizeF() / 20.25; // one design point
     for (qint16 level = 0; level < 3; ++level) {
         for (qint16 index = 0; index < sizes[level]; ++index) {
-            // As the screen lays it out to present it (a level not on display
-            // follows the screen's size only then).
-            QLabel *word = m_screen->fragment(level, index);
-            QCOMPARE(word, child<QLabel>(QStringLiteral("lblLevel%1(%2)").arg(level).arg(index)));
-            QVERIFY(word->font().bold());
-            QVERIFY(qAbs(word->font().pointSizeF() / caption - 32.25) < 0.05);
-            QCOMPARE(textColour(word), black);
-            QCOMPARE(word->palette().color(QPalette::Window), QColor(255, 255, 255));
-            QVERIFY(word->autoFillBackground());
-            QCOMPARE(word->alignment(), Qt::AlignCenter);
+            const auto word = m_screen->fragment(level, index);
+            QVERIFY(word);
+            QCOMPARE(word->name, QStringLiteral("lblLevel%1(%2)").arg(level).arg(index));
+            QCOMPARE(word->colour, black);
+            QCOMPARE(word->look, PassageView::Look::Plain);
         }
-        QVERIFY(
-            !m_screen->findChild<QWidget *>(QStringLiteral("lblLevel%1(%2)").arg(level).arg(sizes[level])));
+        QVERIFY(!m_screen->fragment(level, sizes[level]));
+        // Every word of a level in one font: bold, 32.25 points.
+        goTo(level, 0);
+        const QFont font = m_screen->passageView()->font();
+        QVERIFY(font.bold());
+        QVERIFY(qAbs(font.pointSizeF() / caption - 32.25) < 0.05);
     }
+    goTo(0, 0);
     for (qint16 level = 0; level < 5; ++level) {
         for (qint16 exercise = 0; exercise < 5; ++exercise) {
             QWidget *page = child(QStringLiteral("shLevel%1(%2)").arg(level).arg(exercise));
@@ -266,50 +274,6 @@ void TestTruvexScreen::sentenceLabelsShowTheirCaptionsAsWritten()
     }
 }
 
-void TestTruvexScreen::neighbouringSentencesAreDrawnInIdleTime_data()
-{
-    // Sentence labels as "level:exercise". Prev from the first exercise of a
-    // level goes to the first of the level before, so the first exercise of
-    // the first level already has the first sentence of level 5 beside it.
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<QStringList>("prepared");
-    QTest::addColumn<QStringList>("notPrepared");
-    QTest::newRow("first exercise: level 5's first sentence before it")
-        << 0 << 0 << QStringList{"4:0"} << QStringList{"3:0", "4:1"};
-    QTest::newRow("last passage: the first sentence next")
-        << 2 << 4 << QStringList{"3:0"} << QStringList{"3:1"};
-    // The sentence on display gets its picture after its neighbours.
-    QTest::newRow("first sentence: the next sentence")
-        << 3 << 0 << QStringList{"3:1", "3:0"} << QStringList{"3:2", "4:1"};
-    QTest::newRow("level change: the first sentence of level 5")
-        << 3 << 4 << QStringList{"3:3", "4:0", "3:4"} << QStringList{"4:1"};
-}
-
-void TestTruvexScreen::neighbouringSentencesAreDrawnInIdleTime()
-{
-    QFETCH(int, level);
-    QFETCH(int, exercise);
-    QFETCH(QStringList, prepared);
-    QFETCH(QStringList, notPrepared);
-    goTo(qint16(level), qint16(exercise));
-    // The tick handler, slice by slice, as idle time would run it.
-    for (int slice = 0; slice < 40; ++slice)
-        m_screen->prepareSomeFragments();
-    const auto sentence = [this](const QString &position) {
-        const QStringList parts = position.split(u':');
-        auto *label =
-            m_screen->findChild<FragmentLabel *>(QStringLiteral("lblLevel%1(%2)").arg(parts[0], parts[1]));
-        if (!label)
-            qFatal("%s is not a sentence painted from a picture", qPrintable(position));
-        return label;
-    };
-    for (const QString &position : std::as_const(prepared))
-        QVERIFY2(sentence(position)->isPrepared(), qPrintable(position));
-    for (const QString &position : std::as_const(notPrepared))
-        QVERIFY2(!sentence(position)->isPrepared(), qPrintable(position));
-}
-
 void TestTruvexScreen::firstLoadShowsTheFirstPassage()
 {
     QCOMPARE(child<QLabel>("lblLevel")->text(), QStringLiteral("Level  1"));
@@ -330,8 +294,8 @@ void TestTruvexScreen::firstLoadShowsTheFirstPassage()
     for (const char *hidden : {"lblAnswer", "tbEntry", "cmdEnter", "imgRight", "imgWrong"})
         QVERIFY2(!child(hidden)->isVisible(), hidden);
     QVERIFY(!enter()->isEnabled());
-    for (int index = 0; index <= 14; ++index)
-        QCOMPARE(m_screen->fragment(0, index)->cursor().shape(), Qt::WhatsThisCursor);
+    for (qint16 index = 0; index <= 14; ++index)
+        QCOMPARE(PassageTesting::pointerOver(*m_screen, 0, index), Qt::WhatsThisCursor);
 }
 
 void TestTruvexScreen::clickLevelToTypingLevelAndBack()
@@ -398,16 +362,16 @@ void TestTruvexScreen::passagePresentedAgainIsBlack()
 {
     clickFragment(0, 0);
     clickFragment(0, 1);
-    QCOMPARE(textColour(m_screen->fragment(0, 1)), red);
+    QCOMPARE(wordColour(0, 1), red);
     clickAt(child("tbNext"));
     clickAt(child("tbPrev"));
     QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
     for (int index = 0; index <= 14; ++index)
-        QCOMPARE(textColour(m_screen->fragment(0, index)), black);
+        QCOMPARE(wordColour(0, index), black);
     QCOMPARE(m_screen->counter, qint16(0));
     // And on the screen: no red pixel in "There".
     const QImage shot = m_screen->grab().toImage();
-    const QRect word = m_screen->fragment(0, 0)->geometry();
+    const QRect word = m_screen->fragment(0, 0)->box;
     for (int y = word.top(); y <= word.bottom(); ++y)
         for (int x = word.left(); x <= word.right(); ++x) {
             const QColor c = shot.pixelColor(x, y);
@@ -469,7 +433,7 @@ void TestTruvexScreen::clicksAreJudgedInReadingOrder()
     const PassageExercise *row = m_screen->presented();
     QVERIFY(row);
     for (qint16 index = row->first; index <= row->last; ++index)
-        QVERIFY2((textColour(m_screen->fragment(level, index)) == ::red) == red.contains(index),
+        QVERIFY2((wordColour(level, index) == ::red) == red.contains(index),
                  qPrintable(QString::number(index)));
     QCOMPARE(m_screen->counter, qint16(red.size()));
     QCOMPARE(child("imgWrong")->isVisible(), tryAgain);
@@ -491,8 +455,9 @@ void TestTruvexScreen::completionShowsTheCorrectSentenceInRed()
     clickFragment(0, 13);
     // The passage and its page are gone; the sentence stands in red.
     QCOMPARE(visibleMaterial(), QStringList());
-    for (int index = 0; index < 76; ++index)
-        QVERIFY(!m_screen->fragment(0, index)->isVisible());
+    for (qint16 index = 0; index < 76; ++index)
+        QVERIFY(!PassageTesting::isShown(*m_screen, 0, index));
+    QVERIFY(!m_screen->passageView()->isVisible());
     auto *answer = child<QLabel>("lblAnswer");
     QVERIFY(answer->isVisible());
     QCOMPARE(answer->text(), QStringLiteral("There once was an owl who could say ''who''."));
@@ -518,7 +483,7 @@ void TestTruvexScreen::completionShowsTheCorrectSentenceInRed()
     // Clicks where the words were reach nothing.
     clickAt(answer);
     QTest::mouseClick(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      m_screen->fragment(0, 0)->geometry().center());
+                      m_screen->fragment(0, 0)->box.center());
     QCOMPARE(m_sound.played, QStringList{rightSound});
 }
 
@@ -789,7 +754,7 @@ void TestTruvexScreen::resizingMidExerciseKeepsProgress()
     for (const QSize &size : sizes) {
         m_screen->resize(size);
         QCOMPARE(m_screen->counter, qint16(2));
-        QCOMPARE(textColour(m_screen->fragment(0, 1)), red);
+        QCOMPARE(wordColour(0, 1), red);
     }
     for (qint16 index : {3, 4, 6, 7, 9, 11, 13})
         clickFragment(0, index);

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The passage engine with a small program of its own, through the hooks the
-// other passage programs use: their own fragment labels (mirrored targets),
-// their own completion (the real-words program hides the passage), spaced
-// drills, and levels of their own count.
-#include "surface/fragmentlabel.h"
+// other passage programs use: their own look of fragments (mirrored
+// targets), their own completion (the real-words program hides the passage),
+// spaced drills, and levels of their own count; and the one view that paints
+// a passage, as a screen reader and the mouse meet it.
 #include "passage/mirroredlabel.h"
+#include "surface/captionlabel.h"
 #include "testing/passagetesting.h"
+#include "testing/pointer.h"
 #include "testing/recordingsound.h"
 
-#include <QRegularExpression>
+#include <QAccessible>
 #include <QTimer>
 
 using namespace Tovik;
@@ -33,14 +35,20 @@ constexpr PassageLevel probeLevels[] = {
     {QRect(2880, 1680, 7215, 3975), 30, 690, 240, 0},
 };
 
+PassageView::Look mirroredTargets(const Fragment &fragment)
+{
+    return fragment.target ? PassageView::Look::Mirrored : PassageView::Look::Plain;
+}
+
 class ProbeScreen : public PassageScreen
 {
 public:
-    ProbeScreen(const Services &services, const FragmentFactory &factory)
+    explicit ProbeScreen(const Services &services, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                         bool glyphPictures = true)
         : PassageScreen(ProgramIdentity{QStringLiteral("probe"), QStringLiteral("Probe"),
                                         QStringLiteral("Probe"), QRect(600, 480, 6615, 1860), 39.75},
                         FrameConfig{PositionSet({2, 1, 1, 1, 1})},
-                        Content{probeRows, probeTexts, probeLevels, factory}, services)
+                        Content{probeRows, probeTexts, probeLevels, mirroredTargets, alignment, glyphPictures}, services)
     {
         setInstructions(QStringLiteral("Use the probe"), QStringLiteral("as designed"));
     }
@@ -68,23 +76,32 @@ class TestPassageScreen : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void programLabelsAreUsedNamedAndColoured();
+    void fragmentsTakeTheProgramsLookAndAreJudgedAlike();
+    void viewPaintsEachFragmentAsItsOwnLabelWould_data();
+    void viewPaintsEachFragmentAsItsOwnLabelWould();
+    void viewLiesOverTheShownFragmentsOnly();
+    void shownFragmentsAreAccessibleChildren();
+    void accessiblePressAndAClickAtTheRectangleSelect_data();
+    void accessiblePressAndAClickAtTheRectangleSelect();
     void instructionChangesOnlyWhereTheRowHasOne();
     void spacedDrillKeepsItsGaps();
     void ownCompletionRunsOnceAndStopsClicks();
     void positionWithoutARowShowsNoPassage();
-    void neighboursArePreparedAhead_data();
-    void neighboursArePreparedAhead();
-    void preparationRunsInIdleTimeAndFollowsTheSize();
-    void stoppedTimersStopThePreparation();
     void fragmentsAreAsWideAsTheirTextAtEverySize_data();
     void fragmentsAreAsWideAsTheirTextAtEverySize();
     void levelShownAfterResizesIsLaidOutAtTheSizeOnDisplay_data();
     void levelShownAfterResizesIsLaidOutAtTheSizeOnDisplay();
 
 private:
-    bool isPrepared(qint16 level, qint16 index) const;
     std::unique_ptr<ProbeScreen> makeScreen();
+    void goTo(qint16 level, qint16 exercise)
+    {
+        m_screen->levelctr = level;
+        m_screen->exerctr = exercise;
+        m_screen->LoadScreen();
+    }
+    // The accessible children of the passage view, by their names.
+    QStringList accessibleCaptions() const;
 
     RecordingSound m_sound;
     std::unique_ptr<ProbeScreen> m_screen;
@@ -94,11 +111,7 @@ std::unique_ptr<ProbeScreen> TestPassageScreen::makeScreen()
 {
     Services services;
     services.sound = &m_sound;
-    return std::make_unique<ProbeScreen>(services, [](const Fragment &fragment, QWidget *parent) -> QLabel * {
-        if (fragment.target)
-            return new MirroredLabel(fragment.caption, parent);
-        return nullptr;
-    });
+    return std::make_unique<ProbeScreen>(services);
 }
 
 void TestPassageScreen::init()
@@ -108,6 +121,7 @@ void TestPassageScreen::init()
     m_screen->resize(1188, 860);
     m_screen->load();
     m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
 }
 
 void TestPassageScreen::cleanup()
@@ -115,30 +129,193 @@ void TestPassageScreen::cleanup()
     m_screen.reset();
 }
 
-void TestPassageScreen::programLabelsAreUsedNamedAndColoured()
+QStringList TestPassageScreen::accessibleCaptions() const
+{
+    QStringList captions;
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_screen->passageView());
+    for (int i = 0; view && i < view->childCount(); ++i)
+        captions << view->child(i)->text(QAccessible::Name);
+    return captions;
+}
+
+void TestPassageScreen::fragmentsTakeTheProgramsLookAndAreJudgedAlike()
 {
     QCOMPARE(m_screen->fragmentCount(), 15);
     for (qint16 index : {1, 3, 5, 6, 9})
-        QVERIFY(qobject_cast<MirroredLabel *>(m_screen->fragment(0, index)));
+        QCOMPARE(m_screen->fragment(0, index)->look, PassageView::Look::Mirrored);
     for (qint16 index : {0, 2, 4, 7, 8})
-        QVERIFY(!qobject_cast<MirroredLabel *>(m_screen->fragment(0, index)));
-    QLabel *mirrored = m_screen->findChild<QLabel *>(QStringLiteral("lblLevel0(1)"));
-    QCOMPARE(mirrored->text(), QStringLiteral("f"));
-    QCOMPARE(mirrored->palette().color(QPalette::Window), QColor(255, 255, 255));
-    QCOMPARE(mirrored->cursor().shape(), Qt::WhatsThisCursor);
+        QCOMPARE(m_screen->fragment(0, index)->look, PassageView::Look::Plain);
+    const auto mirrored = m_screen->fragment(0, 1);
+    QCOMPARE(mirrored->name, QStringLiteral("lblLevel0(1)"));
+    QCOMPARE(mirrored->caption, QStringLiteral("f"));
+    QCOMPARE(mirrored->colour, QColor(0, 0, 0));
+    QCOMPARE(pointerOver(*m_screen, 0, 1), Qt::WhatsThisCursor);
     // Mirrored targets are judged like any other.
     clickFragment(*m_screen, 0, 1);
-    QCOMPARE(mirrored->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(m_screen->fragment(0, 1)->colour, QColor(255, 0, 0));
     QVERIFY(m_sound.played.isEmpty());
+    QCOMPARE(m_screen->counter, qint16(1));
+}
+
+void TestPassageScreen::viewPaintsEachFragmentAsItsOwnLabelWould_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QList<int>>("found");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("glyphPictures");
+    QTest::newRow("drill, black") << QSize(1188, 860) << 1.0 << 0 << 0 << QList<int>{} << false << true;
+    QTest::newRow("drill, a mirrored target red") << QSize(1188, 860) << 1.0 << 0 << 0 << QList<int>{1} << false << true;
+    QTest::newRow("two lines, red and black, 4K") << QSize(3840, 2160) << 1.0 << 0 << 1 << QList<int>{5, 6} << false << true;
+    QTest::newRow("a sentence, small window") << QSize(800, 580) << 1.0 << 1 << 0 << QList<int>{2} << false << true;
+    QTest::newRow("a sentence, doubled pixels") << QSize(1188, 860) << 2.0 << 1 << 0 << QList<int>{} << false << true;
+    // As the words of the real-words program: centred, drawn by Qt.
+    QTest::newRow("centred, by Qt") << QSize(1920, 1080) << 1.0 << 1 << 0 << QList<int>{2} << true << false;
+    QTest::newRow("centred, by Qt, 4K") << QSize(3840, 2160) << 1.0 << 0 << 1 << QList<int>{5} << true << false;
+}
+
+void TestPassageScreen::viewPaintsEachFragmentAsItsOwnLabelWould()
+{
+    // What the passage programs showed when each fragment was a label of
+    // its own: its text in its box, bold, on white; the plain ones drawn
+    // from glyph pictures as every caption is, the targets mirrored.
+    QFETCH(QSize, window);
+    QFETCH(qreal, ratio);
+    QFETCH(int, level);
+    QFETCH(int, exercise);
+    QFETCH(QList<int>, found);
+    QFETCH(bool, centred);
+    QFETCH(bool, glyphPictures);
+    const Qt::Alignment alignment = centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    Services services;
+    services.sound = &m_sound;
+    m_screen = std::make_unique<ProbeScreen>(services, alignment, glyphPictures);
+    m_screen->load();
+    m_screen->show();
+    m_screen->resize(window);
+    goTo(qint16(level), qint16(exercise));
+    for (int index : found)
+        clickFragment(*m_screen, qint16(level), qint16(index));
+    QPixmap shot(m_screen->size() * ratio);
+    shot.setDevicePixelRatio(ratio);
+    m_screen->render(&shot);
+    const QImage screen = shot.toImage().convertToFormat(QImage::Format_RGB32);
+    const PassageExercise *row = m_screen->presented();
+    int compared = 0;
+    for (qint16 index = row->first; index <= row->last; ++index) {
+        const auto fragment = m_screen->fragment(qint16(level), index);
+        QVERIFY(fragment && fragment->shown);
+        std::unique_ptr<QLabel> label;
+        if (fragment->look == PassageView::Look::Mirrored)
+            label = std::make_unique<MirroredLabel>(fragment->caption);
+        else if (glyphPictures)
+            label = std::make_unique<CaptionLabel>(fragment->caption);
+        else
+            label = std::make_unique<QLabel>(fragment->caption);
+        label->setAlignment(alignment);
+        label->setFont(m_screen->passageView()->font());
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, fragment->colour);
+        pal.setColor(QPalette::Window, QColor(255, 255, 255));
+        label->setPalette(pal);
+        label->setAutoFillBackground(true);
+        label->resize(fragment->box.size());
+        QPixmap own(fragment->box.size() * ratio);
+        own.setDevicePixelRatio(ratio);
+        label->render(&own);
+        const QImage expected = own.toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect device(fragment->box.topLeft() * ratio, expected.size());
+        QCOMPARE(screen.copy(device), expected);
+        ++compared;
+    }
+    QCOMPARE(compared, row->last - row->first + 1);
+}
+
+void TestPassageScreen::viewLiesOverTheShownFragmentsOnly()
+{
+    PassageView *view = m_screen->passageView();
+    QRect covered;
+    for (qint16 index = 0; index <= 4; ++index)
+        covered |= m_screen->fragment(0, index)->box;
+    QCOMPARE(view->geometry(), covered);
+    QVERIFY(view->isVisible());
+    // Above the page, below nothing of the frame.
+    const QList<QObject *> children = m_screen->children();
+    QVERIFY(children.indexOf(view) > children.indexOf(m_screen->page(0, 0)));
+    // A click between two pieces is nobody's: no sound, no mark.
+    const QRect first = m_screen->fragment(0, 0)->box;
+    Pointer::click(m_screen.get(), Qt::LeftButton, QPoint(first.right() + 5, first.center().y()));
+    QVERIFY(m_sound.played.isEmpty());
+    QCOMPARE(m_screen->counter, qint16(0));
+
+    m_screen->hideOnCompletion = true;
+    clickFragment(*m_screen, 0, 1);
+    clickFragment(*m_screen, 0, 3);
+    QVERIFY(!view->isVisible());
+    goTo(0, 1);
+    QVERIFY(view->isVisible());
+    QVERIFY(view->geometry().contains(m_screen->fragment(0, 9)->box));
+}
+
+void TestPassageScreen::shownFragmentsAreAccessibleChildren()
+{
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_screen->passageView());
+    QVERIFY(view);
+    QCOMPARE(accessibleCaptions(), (QStringList{"f", "f", "h", "h", "t"}));
+    for (int i = 0; i < view->childCount(); ++i) {
+        QAccessibleInterface *child = view->child(i);
+        const auto fragment = m_screen->fragment(0, qint16(i));
+        QCOMPARE(child->role(), QAccessible::StaticText);
+        QCOMPARE(child->text(QAccessible::UserText), fragment->name);
+        QCOMPARE(child->rect(), QRect(m_screen->mapToGlobal(fragment->box.topLeft()), fragment->box.size()));
+        QCOMPARE(child->parent(), view);
+        QCOMPARE(view->indexOfChild(child), i);
+        QCOMPARE(view->childAt(child->rect().center().x(), child->rect().center().y()), child);
+        QVERIFY(!child->state().invisible);
+    }
+    // Another exercise: its own fragments, nothing of the first.
+    goTo(0, 1);
+    QCOMPARE(accessibleCaptions(), (QStringList{"d", "o", "g", "an", "t"}));
+    // Hidden with the passage.
+    m_screen->hideOnCompletion = true;
+    for (qint16 index : {5, 6, 9})
+        clickFragment(*m_screen, 0, index);
+    QCOMPARE(accessibleCaptions(), QStringList());
+}
+
+void TestPassageScreen::accessiblePressAndAClickAtTheRectangleSelect_data()
+{
+    QTest::addColumn<bool>("press"); // the press action; else a click at the rectangle's centre
+    QTest::newRow("press action") << true;
+    QTest::newRow("click at its rectangle") << false;
+}
+
+void TestPassageScreen::accessiblePressAndAClickAtTheRectangleSelect()
+{
+    QFETCH(bool, press);
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_screen->passageView());
+    for (const int child : {1, 3}) {
+        QAccessibleInterface *target = view->child(child);
+        if (press) {
+            QVERIFY(target->actionInterface());
+            QCOMPARE(target->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            Pointer::click(m_screen.get(), Qt::LeftButton, m_screen->mapFromGlobal(target->rect().center()));
+        }
+    }
+    QVERIFY(m_screen->solved);
+    QCOMPARE(m_sound.played.size(), 1);
+    QVERIFY(m_sound.played.first().endsWith(QStringLiteral("right.wav")));
 }
 
 void TestPassageScreen::instructionChangesOnlyWhereTheRowHasOne()
 {
     auto *second = m_screen->findChild<QLabel *>(QStringLiteral("lblInstruction(1)"));
     QCOMPARE(second->text(), QStringLiteral("as designed"));
-    m_screen->levelctr = 1;
-    m_screen->exerctr = 0;
-    m_screen->LoadScreen();
+    goTo(1, 0);
     QCOMPARE(second->text(), QStringLiteral("the second level's own line"));
     QCOMPARE(shownText(*m_screen, *m_screen->passage(1, 0)), QStringLiteral("The cat sat."));
 }
@@ -170,10 +347,9 @@ void TestPassageScreen::ownCompletionRunsOnceAndStopsClicks()
 {
     m_screen->hideOnCompletion = true;
     clickFragment(*m_screen, 0, 1);
-    QLabel *last = m_screen->fragment(0, 3);
     clickFragment(*m_screen, 0, 3);
     QCOMPARE(m_screen->completions, 1);
-    QVERIFY(!last->isVisible());
+    QVERIFY(!isShown(*m_screen, 0, 3));
     QVERIFY(!m_screen->page(0, 0)->isVisible());
     QCOMPARE(m_sound.played.size(), 1);
     QVERIFY(m_sound.played.first().endsWith(QStringLiteral("right.wav")));
@@ -186,106 +362,16 @@ void TestPassageScreen::ownCompletionRunsOnceAndStopsClicks()
 void TestPassageScreen::positionWithoutARowShowsNoPassage()
 {
     // Level 3 has no passage in this program: nothing shown, nothing judged.
-    m_screen->levelctr = 3;
-    m_screen->exerctr = 0;
-    m_screen->LoadScreen();
+    goTo(3, 0);
     QVERIFY(!m_screen->presented());
-    for (QLabel *label : m_screen->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblLevel\\d"))))
-        QVERIFY(!label->isVisible());
+    QVERIFY(!m_screen->passageView()->isVisible());
+    for (qint16 level = 0; level < 2; ++level) {
+        for (qint16 index = 0; const auto fragment = m_screen->fragment(level, index); ++index)
+            QVERIFY(!fragment->shown);
+    }
     m_screen->fragmentClicked(0, 1);
     QVERIFY(m_sound.played.isEmpty());
     QCOMPARE(m_screen->findChild<QLabel *>(QStringLiteral("lblLevel"))->text(), QStringLiteral("Level  4"));
-}
-
-QTEST_MAIN(TestPassageScreen)
-bool TestPassageScreen::isPrepared(qint16 level, qint16 index) const
-{
-    const auto *label = qobject_cast<const FragmentLabel *>(m_screen->fragment(level, index));
-    if (!label)
-        qFatal("lblLevel%d(%d) is not a plain fragment", level, index);
-    return label->isPrepared();
-}
-
-void TestPassageScreen::neighboursArePreparedAhead_data()
-{
-    // Plain fragments as "level:index"; the mirrored targets paint themselves.
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<QStringList>("prepared");
-    QTest::addColumn<QStringList>("notPrepared");
-    QTest::addColumn<QSize>("resizedTo"); // after the position is presented, if valid
-    // After the neighbours, the fragments on display get their pictures too.
-    QTest::newRow("first: the next one and its own (nothing before Level 1 here)")
-        << 0 << 0 << QStringList{"0:7", "0:8", "0:0", "0:2", "0:4"} << QStringList{"1:0", "1:1", "1:3", "1:4"}
-        << QSize();
-    QTest::newRow("middle: before and after")
-        << 0 << 1 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4", "0:7", "0:8"} << QStringList{}
-        << QSize();
-    QTest::newRow("level change back: exercise 1 of the level before")
-        << 1 << 0 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4"} << QStringList{"0:7", "0:8"}
-        << QSize();
-    // The next level is hidden when the window changes size: its pictures
-    // are still drawn at the new one.
-    QTest::newRow("middle, then a larger window")
-        << 0 << 1 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4", "0:7", "0:8"} << QStringList{}
-        << QSize(1600, 1160);
-    QTest::newRow("level change back, then a smaller window")
-        << 1 << 0 << QStringList{"0:0", "0:2", "0:4", "1:0", "1:1", "1:3", "1:4"} << QStringList{"0:7", "0:8"}
-        << QSize(800, 580);
-}
-
-void TestPassageScreen::neighboursArePreparedAhead()
-{
-    QFETCH(int, level);
-    QFETCH(int, exercise);
-    QFETCH(QStringList, prepared);
-    QFETCH(QStringList, notPrepared);
-    QFETCH(QSize, resizedTo);
-    m_screen->levelctr = qint16(level);
-    m_screen->exerctr = qint16(exercise);
-    m_screen->LoadScreen();
-    if (resizedTo.isValid())
-        m_screen->resize(resizedTo);
-    // The tick handler, slice by slice, as idle time would run it.
-    for (int slice = 0; slice < 20; ++slice)
-        m_screen->prepareSomeFragments();
-    auto check = [this](const QStringList &fragments, bool expected) {
-        for (const QString &f : fragments) {
-            const QStringList parts = f.split(u':');
-            QVERIFY2(isPrepared(qint16(parts.at(0).toInt()), qint16(parts.at(1).toInt())) == expected,
-                     qPrintable(f));
-        }
-    };
-    check(prepared, true);
-    check(notPrepared, false);
-}
-
-void TestPassageScreen::preparationRunsInIdleTimeAndFollowsTheSize()
-{
-    QTimer *timer = m_screen->preparationTimer();
-    QCOMPARE(timer->interval(), PassageScreen::preparationDelayMs);
-    QVERIFY(timer->isSingleShot());
-    QVERIFY(timer->isActive()); // queued by the first presentation
-    QTRY_VERIFY_WITH_TIMEOUT(isPrepared(0, 7) && isPrepared(0, 8), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
-
-    // At a new size the pictures kept are the old size's: drawn again.
-    m_screen->resize(1600, 1160);
-    QVERIFY(!isPrepared(0, 7));
-    QVERIFY(timer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(isPrepared(0, 7) && isPrepared(0, 8), 5000);
-}
-
-void TestPassageScreen::stoppedTimersStopThePreparation()
-{
-    QVERIFY(m_screen->preparationTimer()->isActive());
-    m_screen->stopTimers();
-    QVERIFY(!m_screen->preparationTimer()->isActive());
-    // Nothing that is waiting to be handled starts it again.
-    QCoreApplication::processEvents();
-    QVERIFY(!m_screen->preparationTimer()->isActive());
-    QVERIFY(!isPrepared(0, 7));
-    QVERIFY(!isPrepared(0, 8));
 }
 
 void TestPassageScreen::fragmentsAreAsWideAsTheirTextAtEverySize_data()
@@ -312,18 +398,20 @@ void TestPassageScreen::fragmentsAreAsWideAsTheirTextAtEverySize()
                 const Passage *passage = m_screen->passage(level, exercise);
                 if (!passage)
                     continue;
+                goTo(level, exercise);
                 for (const Fragment &f : passage->fragments) {
-                    const QLabel *label = m_screen->fragment(level, f.index);
-                    QVERIFY(label);
+                    const auto fragment = m_screen->fragment(level, f.index);
+                    QVERIFY(fragment);
                     // The edges are rounded, each by at most half a pixel.
-                    const qreal advance = QFontMetricsF(label->font()).horizontalAdvance(f.caption);
-                    QVERIFY2(qAbs(label->width() - advance) <= 1.0,
+                    const qreal advance =
+                        QFontMetricsF(m_screen->passageView()->font()).horizontalAdvance(f.caption);
+                    QVERIFY2(qAbs(fragment->box.width() - advance) <= 1.0,
                              qPrintable(QStringLiteral("level %1, \"%2\" at %3x%4: %5 px wide, its text %6")
                                             .arg(level)
                                             .arg(f.caption)
                                             .arg(size.width())
                                             .arg(size.height())
-                                            .arg(label->width())
+                                            .arg(fragment->box.width())
                                             .arg(advance)));
                 }
             }
@@ -366,16 +454,15 @@ void TestPassageScreen::levelShownAfterResizesIsLaidOutAtTheSizeOnDisplay()
     const PassageExercise *row = m_screen->presented();
     QVERIFY(row);
     for (qint16 index = row->first; index <= row->last; ++index) {
-        // Found by name, as a user meets them: asking the screen for a
-        // fragment would lay its level out.
         const QString name = QStringLiteral("lblLevel%1(%2)").arg(level).arg(index);
-        const QLabel *shown = m_screen->findChild<QLabel *>(name);
-        const QLabel *expected = fresh->findChild<QLabel *>(name);
-        QVERIFY2(shown && expected, qPrintable(name));
-        QVERIFY2(shown->isVisible(), qPrintable(name));
-        QCOMPARE(shown->geometry(), expected->geometry());
-        QCOMPARE(shown->font(), expected->font());
+        // As the view has it, and as a fresh screen lays it out.
+        const qsizetype piece = pieceOf(*m_screen, qint16(level), index);
+        QVERIFY2(piece >= 0 && isShown(*m_screen, qint16(level), index), qPrintable(name));
+        QCOMPARE(m_screen->passageView()->pieces().at(piece).box, fresh->fragment(qint16(level), index)->box);
     }
+    QCOMPARE(m_screen->passageView()->font(), fresh->passageView()->font());
 }
+
+QTEST_MAIN(TestPassageScreen)
 
 #include "tst_passagescreen.moc"
