@@ -24,8 +24,7 @@ PROGRAMS = ["gapwise", "pathlo", "spotrel", "mirrix", "truvex"]
 REACTIONS = [
     ("passage", "judgeClick", r"right click.*3840x2160", "judge a right click + repaint"),
     ("passage", "judgeClick", r"wrong click.*3840x2160", "judge a wrong click + repaint"),
-    ("passage", "presentExercise", r"^after idle: LoadScreen and repaint, 3840x2160", "present the next exercise + repaint"),
-    ("passage", "presentExercise", r"^LoadScreen and repaint, 3840x2160", "present, nothing prepared + repaint"),
+    ("passage", "presentExercise", r"^LoadScreen and repaint, 3840x2160", "present the next exercise + repaint"),
     # A resize on a 3840x2160 screen, the window's frame memory kept: what a
     # relayout and its repaint take, and add to what a bare window takes
     # (paired rounds, the median of their differences).

@@ -32,8 +32,7 @@ long threadPageFaults();
 // The median time in milliseconds of `rounds` runs of `step` (which
 // repaints), each after `before`, which is not timed; both are given the
 // round's number.
-template<typename Before, typename Step>
-double medianOfSteps(int rounds, Before before, Step step)
+template <typename Before, typename Step> double medianOfSteps(int rounds, Before before, Step step)
 {
     QList<qint64> times;
     for (int round = 0; round < rounds; ++round) {

@@ -170,14 +170,16 @@ void TruvexBench::presentTypingExercise()
     QFETCH(QSize, window);
     m_screen->resize(window);
     goTo(3, 0);
-    const double median = TovikBench::medianOfSteps(20, [](int) {}, [this](int round) {
-        const qint16 step = qint16((round + 1) % 10);
-        m_screen->stopTimers();
-        m_screen->levelctr = qint16(3 + step / 5);
-        m_screen->exerctr = qint16(step % 5);
-        m_screen->LoadScreen();
-        repaint();
-    });
+    const double median = TovikBench::medianOfSteps(
+        20, [](int) {},
+        [this](int round) {
+            const qint16 step = qint16((round + 1) % 10);
+            m_screen->stopTimers();
+            m_screen->levelctr = qint16(3 + step / 5);
+            m_screen->exerctr = qint16(step % 5);
+            m_screen->LoadScreen();
+            repaint();
+        });
     QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     QVERIFY(box()->hasFocus() || !QApplication::activeWindow());
 }

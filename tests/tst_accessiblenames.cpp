@@ -5,14 +5,17 @@
 // is said to be so; a picture is named by what it shows.
 // Checked on the title screen during and after its animation, and on every
 // exercise as presented, after a wrong answer and during a right answer's
-// feedback.
+// feedback. The pieces of a passage are the accessible children of the one
+// view that draws them, and are held to the same rule.
 #include "answering.h"
 #include "passage/mirroredlabel.h"
+#include "passage/passageview.h"
 #include "programs.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -87,6 +90,26 @@ QStringList check(QWidget *screen, const QString &where)
         // A name that repeats the control's id says nothing of what it shows.
         if (!name.isEmpty() && name == id)
             problems << QStringLiteral("%1: %2 is named by its id").arg(where, id);
+        // A passage's fragments are drawn by one view: each shown one is an
+        // accessible child of it, named by its text.
+        if (const auto *view = qobject_cast<const PassageView *>(control)) {
+            QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(const_cast<PassageView *>(view));
+            QStringList shown;
+            for (const PassageView::Piece &piece : view->pieces()) {
+                if (piece.shown)
+                    shown << piece.caption.simplified();
+            }
+            QStringList named;
+            for (int i = 0; pane && i < pane->childCount(); ++i) {
+                QAccessibleInterface *child = pane->child(i);
+                named << child->text(QAccessible::Name);
+                if (child->text(QAccessible::Name) == child->text(QAccessible::UserText))
+                    problems << QStringLiteral("%1: %2 is named by its id").arg(where, child->text(QAccessible::UserText));
+            }
+            if (named != shown)
+                problems << QStringLiteral("%1: the passage shows \"%2\" but names \"%3\"")
+                                .arg(where, shown.join(QLatin1Char(' ')), named.join(QLatin1Char(' ')));
+        }
     }
     return problems;
 }

@@ -391,7 +391,9 @@ void TestInput::quickClicksOnNeighbouringFragmentsAreTwoClicks()
     }
     QVERIFY(before);
     PassageView *view = screen->passageView();
-    const auto boxOf = [&](qint16 index) { return screen->fragment(row->level, index)->box.translated(-view->pos()); };
+    const auto boxOf = [&](qint16 index) {
+        return screen->fragment(row->level, index)->box.translated(-view->pos());
+    };
     for (int i = 0; i < k; ++i)
         Pointer::click(view, Qt::LeftButton, boxOf(row->answers[i]).center());
     QCOMPARE(screen->counter, qint16(k));

@@ -100,17 +100,17 @@ private:
         return m_screen->fragment(level, index);
     }
     bool isRed(qint16 level, qint16 index) { return label(level, index)->colour == QColor(255, 0, 0); }
-    bool isMirrored(qint16 level, qint16 index) { return label(level, index)->look == PassageView::Look::Mirrored; }
+    bool isMirrored(qint16 level, qint16 index)
+    {
+        return label(level, index)->look == PassageView::Look::Mirrored;
+    }
     QFont font() const { return m_screen->passageView()->font(); }
     // A left click at a point of the window: it reaches whatever lies there.
     void clickAt(const QPoint &point)
     {
         QTest::mouseClick(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
     }
-    void clickOn(qint16 level, qint16 index)
-    {
-        clickAt(label(level, index)->box.center());
-    }
+    void clickOn(qint16 level, qint16 index) { clickAt(label(level, index)->box.center()); }
     // The right-answer sequence runs to its end, tick by tick.
     void finishFeedback()
     {
@@ -479,7 +479,8 @@ void TestMirrixScreen::wildInputNeverCompletesTwiceSkipsOrShowsAnotherExercise()
             m_screen->resize(sizes[random.bounded(4)]);
         } else if (what == 16 && row) {
             // Pressed on the passage; the feedback ends before the release.
-            const QPoint at = label(row->level, row->first + random.bounded(row->last - row->first + 1))->box.center();
+            const QPoint at =
+                label(row->level, row->first + random.bounded(row->last - row->first + 1))->box.center();
             QTest::mousePress(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
             finishFeedback();
             QTest::mouseRelease(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);

@@ -214,7 +214,8 @@ void PassageScreen::showOnView()
     pieces.reserve(passage.fragments.size());
     for (qsizetype i = 0; i < passage.fragments.size(); ++i) {
         const Fragment &f = passage.fragments.at(i);
-        const FragmentState state = f.index >= 0 && f.index < states.size() ? states.at(f.index) : FragmentState{};
+        const FragmentState state =
+            f.index >= 0 && f.index < states.size() ? states.at(f.index) : FragmentState{};
         pieces.append({pieceKey(passage.level, f.index), fragmentName(passage.level, f.index), f.caption,
                        boxes.value(i), state.colour, lookOf(f), state.shown});
     }

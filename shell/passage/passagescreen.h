@@ -9,7 +9,6 @@
 
 namespace Tovik {
 
-
 // An exercise screen whose material is a passage cut into clickable
 // fragments (spotrel, mirrix, and the click levels of truvex). The
 // fragments are data: the passage on display is painted by one

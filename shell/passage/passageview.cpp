@@ -78,7 +78,8 @@ public:
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                    : nullptr;
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -321,9 +322,11 @@ void PassageView::mouseStep(MouseStep step, QMouseEvent *event)
         return;
     }
     event->accept();
-    const auto control = piece < 0 ? nullptr : reinterpret_cast<ClickRule::Control>(quintptr(m_pieces.at(piece).key));
-    const ClickOutcome outcome = m_clicks.step(step, control, int(event->button()), piece >= 0, event->timestamp(),
-                                               QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const auto control =
+        piece < 0 ? nullptr : reinterpret_cast<ClickRule::Control>(quintptr(m_pieces.at(piece).key));
+    const ClickOutcome outcome =
+        m_clicks.step(step, control, int(event->button()), piece >= 0, event->timestamp(),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval());
     if (outcome.click)
         Q_EMIT clicked(piece);
 }

@@ -37,10 +37,10 @@ public:
 
     struct Piece
     {
-        int key = 0;   // stands for the piece in clicks; distinct, not 0
-        QString name;  // the given name, e.g. lblLevel0(12)
+        int key = 0;  // stands for the piece in clicks; distinct, not 0
+        QString name; // the given name, e.g. lblLevel0(12)
         QString caption;
-        QRect box;     // in the parent's coordinates
+        QRect box; // in the parent's coordinates
         QColor colour;
         Look look = Look::Plain;
         bool shown = true;

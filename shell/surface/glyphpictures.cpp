@@ -151,8 +151,9 @@ bool GlyphPictures::drawLine(QPainter &painter, const QRect &area, int flags, co
                              const QColor &colour)
 {
     if (text.isEmpty() || (flags & Qt::TextWordWrap) || (flags & (Qt::AlignRight | Qt::AlignJustify)) ||
-        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t')) ||
-        text.contains(QChar::LineSeparator) || text.contains(QChar::ParagraphSeparator))
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+        text.contains(QLatin1Char('\t')) || text.contains(QChar::LineSeparator) ||
+        text.contains(QChar::ParagraphSeparator))
         return false;
     // The one line as QPainter::drawText() lays it out: unwrapped, its
     // height the line's ascent and descent, placed by the alignment.

@@ -74,8 +74,8 @@ private:
     {
         QRawFont font;
         quint32 glyph;
-        int scale;    // device pixels per 1024 logical ones
-        int offset;   // quarter pixels right of the whole pixel the glyph stands on
+        int scale;  // device pixels per 1024 logical ones
+        int offset; // quarter pixels right of the whole pixel the glyph stands on
         QRgb colour;
         bool operator==(const Key &other) const = default;
     };
@@ -84,7 +84,7 @@ private:
     struct Picture
     {
         QImage image;
-        QPoint topLeft;   // of the image, from the glyph's origin on a whole pixel
+        QPoint topLeft; // of the image, from the glyph's origin on a whole pixel
     };
 
     const Picture *picture(const Key &key, qreal scale);
@@ -95,7 +95,7 @@ private:
     // and header table) and glyph.
     QHash<QPair<QByteArray, quint32>, QPainterPath> m_outlines;
     qint64 m_outlinesLoaded = 0;
-    QCache<Key, Picture> m_pictures;   // cost in KiB
+    QCache<Key, Picture> m_pictures; // cost in KiB
     std::unique_ptr<Picture> m_oversized;
     qint64 m_drawn = 0;
     qint64 m_copied = 0;

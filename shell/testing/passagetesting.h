@@ -100,7 +100,8 @@ inline Qt::CursorShape pointerOver(const Tovik::PassageScreen &screen, qint16 le
 // A left click in the middle of a fragment, as the user gives it.
 inline void clickFragment(const Tovik::PassageScreen &screen, qint16 level, qint16 index)
 {
-    QTest::mouseClick(screen.passageView(), Qt::LeftButton, Qt::NoModifier, fragmentPoint(screen, level, index));
+    QTest::mouseClick(screen.passageView(), Qt::LeftButton, Qt::NoModifier,
+                      fragmentPoint(screen, level, index));
 }
 
 // Presents every exercise of rows on the screen in turn, as Next would, and

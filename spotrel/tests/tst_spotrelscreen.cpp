@@ -142,7 +142,8 @@ void TestSpotrelScreen::fragmentsAreBoldBlackOnWhiteAskingToBeClicked()
     }
     // Between two words the pointer is the screen's own again.
     const QRect the = label(0, 0)->box;
-    QTest::mouseMove(m_screen->passageView(), QPoint(the.right() + 3, the.center().y()) - m_screen->passageView()->pos());
+    QTest::mouseMove(m_screen->passageView(),
+                     QPoint(the.right() + 3, the.center().y()) - m_screen->passageView()->pos());
     QVERIFY(m_screen->passageView()->cursor().shape() != Qt::WhatsThisCursor);
     // What the eye sees: black glyphs on white, on a white page.
     const QImage shot = m_screen->grab().toImage();

@@ -194,7 +194,8 @@ QString Invariants::checkExercise(ExerciseScreen *screen)
     }
     // The fragments of a passage are pieces of its view, by their given names.
     const PassageView *view = passageScreen ? passageScreen->passageView() : nullptr;
-    for (const PassageView::Piece &piece : view && view->isVisible() ? view->pieces() : QList<PassageView::Piece>()) {
+    for (const PassageView::Piece &piece :
+         view && view->isVisible() ? view->pieces() : QList<PassageView::Piece>()) {
         const std::optional<ArrayName> name = arrayName(piece.name);
         if (!name || !piece.shown)
             continue;

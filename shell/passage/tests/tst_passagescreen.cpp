@@ -45,10 +45,12 @@ class ProbeScreen : public PassageScreen
 public:
     explicit ProbeScreen(const Services &services, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
                          bool glyphPictures = true)
-        : PassageScreen(ProgramIdentity{QStringLiteral("probe"), QStringLiteral("Probe"),
-                                        QStringLiteral("Probe"), QRect(600, 480, 6615, 1860), 39.75},
-                        FrameConfig{PositionSet({2, 1, 1, 1, 1})},
-                        Content{probeRows, probeTexts, probeLevels, mirroredTargets, alignment, glyphPictures}, services)
+        : PassageScreen(
+              ProgramIdentity{QStringLiteral("probe"), QStringLiteral("Probe"), QStringLiteral("Probe"),
+                              QRect(600, 480, 6615, 1860), 39.75},
+              FrameConfig{PositionSet({2, 1, 1, 1, 1})},
+              Content{probeRows, probeTexts, probeLevels, mirroredTargets, alignment, glyphPictures},
+              services)
     {
         setInstructions(QStringLiteral("Use the probe"), QStringLiteral("as designed"));
     }
@@ -167,13 +169,18 @@ void TestPassageScreen::viewPaintsEachFragmentAsItsOwnLabelWould_data()
     QTest::addColumn<bool>("centred");
     QTest::addColumn<bool>("glyphPictures");
     QTest::newRow("drill, black") << QSize(1188, 860) << 1.0 << 0 << 0 << QList<int>{} << false << true;
-    QTest::newRow("drill, a mirrored target red") << QSize(1188, 860) << 1.0 << 0 << 0 << QList<int>{1} << false << true;
-    QTest::newRow("two lines, red and black, 4K") << QSize(3840, 2160) << 1.0 << 0 << 1 << QList<int>{5, 6} << false << true;
-    QTest::newRow("a sentence, small window") << QSize(800, 580) << 1.0 << 1 << 0 << QList<int>{2} << false << true;
-    QTest::newRow("a sentence, doubled pixels") << QSize(1188, 860) << 2.0 << 1 << 0 << QList<int>{} << false << true;
+    QTest::newRow("drill, a mirrored target red")
+        << QSize(1188, 860) << 1.0 << 0 << 0 << QList<int>{1} << false << true;
+    QTest::newRow("two lines, red and black, 4K")
+        << QSize(3840, 2160) << 1.0 << 0 << 1 << QList<int>{5, 6} << false << true;
+    QTest::newRow("a sentence, small window")
+        << QSize(800, 580) << 1.0 << 1 << 0 << QList<int>{2} << false << true;
+    QTest::newRow("a sentence, doubled pixels")
+        << QSize(1188, 860) << 2.0 << 1 << 0 << QList<int>{} << false << true;
     // As the words of the real-words program: centred, drawn by Qt.
     QTest::newRow("centred, by Qt") << QSize(1920, 1080) << 1.0 << 1 << 0 << QList<int>{2} << true << false;
-    QTest::newRow("centred, by Qt, 4K") << QSize(3840, 2160) << 1.0 << 0 << 1 << QList<int>{5} << true << false;
+    QTest::newRow("centred, by Qt, 4K")
+        << QSize(3840, 2160) << 1.0 << 0 << 1 << QList<int>{5} << true << false;
 }
 
 void TestPassageScreen::viewPaintsEachFragmentAsItsOwnLabelWould()
@@ -300,7 +307,8 @@ void TestPassageScreen::accessiblePressAndAClickAtTheRectangleSelect()
         QAccessibleInterface *target = view->child(child);
         if (press) {
             QVERIFY(target->actionInterface());
-            QCOMPARE(target->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            QCOMPARE(target->actionInterface()->actionNames(),
+                     QStringList{QAccessibleActionInterface::pressAction()});
             target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         } else {
             Pointer::click(m_screen.get(), Qt::LeftButton, m_screen->mapFromGlobal(target->rect().center()));
@@ -380,9 +388,9 @@ void TestPassageScreen::fragmentsAreAsWideAsTheirTextAtEverySize_data()
     QTest::newRow("one size") << QList<QSize>{{1188, 860}};
     QTest::newRow("larger") << QList<QSize>{{1600, 1160}};
     QTest::newRow("larger and back") << QList<QSize>{{1600, 1160}, {1188, 860}};
-    QTest::newRow("smaller, larger, back to smaller")
-        << QList<QSize>{{800, 580}, {2400, 1740}, {800, 580}};
-    QTest::newRow("dragged a pixel at a time") << QList<QSize>{{1188, 860}, {1189, 861}, {1190, 862}, {1189, 861}};
+    QTest::newRow("smaller, larger, back to smaller") << QList<QSize>{{800, 580}, {2400, 1740}, {800, 580}};
+    QTest::newRow("dragged a pixel at a time")
+        << QList<QSize>{{1188, 860}, {1189, 861}, {1190, 862}, {1189, 861}};
 }
 
 void TestPassageScreen::fragmentsAreAsWideAsTheirTextAtEverySize()
