@@ -2,6 +2,7 @@
 #include "truvexscreen.h"
 
 #include "screens/feedback.h"
+#include "surface/captionlabel.h"
 #include "truvexanswer.h"
 #include "truvexcontent.h"
 #include "typing/sentenceentry.h"
@@ -44,8 +45,9 @@ TruvexScreen::TruvexScreen(const Services &services, QWidget *parent)
     }
     for (const SentenceExercise &row : sentenceExercises()) {
         // The caption as written: blanks are part of the exercise, so plain
-        // text that never collapses them.
-        auto *label = new QLabel(this);
+        // text that never collapses them. Its large glyphs are copied from
+        // pictures, as the captions' are.
+        auto *label = new CaptionLabel(QString(), this);
         label->setObjectName(QStringLiteral("lblLevel%1(%2)").arg(row.level).arg(row.exercise));
         label->setTextFormat(Qt::PlainText);
         label->setText(QString::fromUtf8(row.mixed));
@@ -59,7 +61,7 @@ TruvexScreen::TruvexScreen(const Services &services, QWidget *parent)
         m_sentences[row.level - clickLevels][row.exercise] = label;
     }
 
-    m_lblAnswer = new QLabel(this);
+    m_lblAnswer = new CaptionLabel(QString(), this);
     m_lblAnswer->setObjectName(QStringLiteral("lblAnswer"));
     // Named by the sentence it shows, once it has one; what it is for is its
     // description.

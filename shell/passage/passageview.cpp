@@ -293,7 +293,7 @@ void PassageView::paintPiece(QPainter &painter, const Piece &piece) const
     const int flags = int(m_alignment) | Qt::TextForceLeftToRight;
     if (piece.look == Look::Mirrored)
         drawMirroredText(painter, box, m_alignment, piece.caption);
-    else if (!m_glyphPictures || !GlyphPictures::drawLine(painter, box, flags, piece.caption, piece.colour))
+    else if (!m_glyphPictures || !GlyphPictures::drawText(painter, box, flags, piece.caption, piece.colour))
         painter.drawText(box, flags, piece.caption);
     painter.restore();
 }

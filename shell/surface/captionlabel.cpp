@@ -18,9 +18,9 @@ bool CaptionLabel::drawsOneLine() const
 {
     // The cases in which QLabel draws its text with one drawItemText call in
     // its contents rectangle: no frame, margin or indent, no selectable text,
-    // left to right, not wrapped, enabled.
+    // left to right, enabled; on one line or wrapped at word boundaries.
     return textFormat() == Qt::PlainText && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
-           !wordWrap() && isEnabled() && !text().isRightToLeft() && layoutDirection() == Qt::LeftToRight &&
+           isEnabled() && !text().isRightToLeft() && layoutDirection() == Qt::LeftToRight &&
            (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) == 0 &&
            pixmap().isNull();
 }
@@ -37,9 +37,10 @@ void CaptionLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setFont(font());
     painter.setLayoutDirection(layoutDirection());
-    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
+    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight |
+                      (wordWrap() ? int(Qt::TextWordWrap) : 0);
     if (brush.style() == Qt::SolidPattern &&
-        GlyphPictures::drawLine(painter, contentsRect(), flags, text(), brush.color()))
+        GlyphPictures::drawText(painter, contentsRect(), flags, text(), brush.color()))
         return;
     painter.setPen(brush.color());
     style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),

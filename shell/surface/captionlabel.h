@@ -10,7 +10,7 @@ namespace Tovik {
 // The screens' captions are drawn far larger than the glyph sizes Qt keeps
 // pictures of, and Qt fills every outline again on each paint; copying
 // pictures keeps a repaint of the screen cheap. The label draws as QLabel
-// draws one line of plain text; a label set up otherwise (wrapped, rich
+// draws plain text, on one line or wrapped; a label set up otherwise (rich
 // text, a frame, a margin, disabled) paints itself as QLabel does.
 class CaptionLabel : public QLabel
 {

@@ -2,6 +2,7 @@
 #include "surface/glyphpictures.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
@@ -147,48 +148,54 @@ void GlyphPictures::draw(QPainter &painter, const QPointF &origin, const QGlyphR
     painter.restore();
 }
 
-bool GlyphPictures::drawLine(QPainter &painter, const QRect &area, int flags, const QString &text,
+bool GlyphPictures::drawText(QPainter &painter, const QRect &area, int flags, const QString &text,
                              const QColor &colour)
 {
-    if (text.isEmpty() || (flags & Qt::TextWordWrap) || (flags & (Qt::AlignRight | Qt::AlignJustify)) ||
-        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
-        text.contains(QLatin1Char('\t')) || text.contains(QChar::LineSeparator) ||
-        text.contains(QChar::ParagraphSeparator))
+    if (text.isEmpty() || (flags & (Qt::AlignRight | Qt::AlignJustify)) || text.contains(QLatin1Char('\n')) ||
+        text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t')) ||
+        text.contains(QChar::LineSeparator) || text.contains(QChar::ParagraphSeparator))
         return false;
-    // The one line as QPainter::drawText() lays it out: unwrapped, its
-    // height the line's ascent and descent, placed by the alignment.
+    // The lines as QPainter::drawText() lays them out: wrapped at the
+    // area's width or not at all, each on a whole pixel down, one leading
+    // apart, each placed across by the alignment and the block down.
+    const bool wrap = flags & Qt::TextWordWrap;
     QTextLayout layout(text, painter.font(), painter.device());
     QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(painter.font(), painter.device()).leading();
+    qreal height = -leading;
     layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(0x01000000);
-        line.setPosition(QPointF(0, 0));
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap ? qMax<qreal>(0, area.width()) : 0x01000000);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
     }
-    const bool oneLine = line.isValid() && !layout.createLine().isValid();
     layout.endLayout();
-    if (!oneLine)
+    if (layout.lineCount() == 0)
         return false;
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    for (const QGlyphRun &run : runs) {
-        if (!takesPictures(painter, run))
-            return false;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        for (const QGlyphRun &run : layout.lineAt(i).glyphRuns()) {
+            if (!takesPictures(painter, run))
+                return false;
+        }
     }
-    const qreal height = line.ascent() + line.descent();
     qreal top = 0;
     if (flags & Qt::AlignBottom)
         top = area.height() - height;
     else if (flags & Qt::AlignVCenter)
         top = (area.height() - height) / 2;
-    const qreal left = (flags & Qt::AlignHCenter) ? (area.width() - line.horizontalAdvance()) / 2 : 0;
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     GlyphPictures &pictures = shared();
-    for (const QGlyphRun &run : runs)
-        pictures.draw(painter, QPointF(area.x() + left, area.y() + top), run, colour);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal left = (flags & Qt::AlignHCenter) ? (area.width() - line.horizontalAdvance()) / 2 : 0;
+        for (const QGlyphRun &run : line.glyphRuns())
+            pictures.draw(painter, QPointF(area.x() + left, area.y() + top), run, colour);
+    }
     painter.restore();
     return true;
 }

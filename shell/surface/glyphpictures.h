@@ -51,12 +51,12 @@ public:
     // Whether `run` drawn by `painter` would come from pictures.
     static bool takesPictures(const QPainter &painter, const QGlyphRun &run);
 
-    // Draws one unwrapped line of text in the painter's font as
-    // QPainter::drawText(area, flags, text) would, its glyphs copied from the
-    // shared pictures; false (nothing drawn) where that would not be the
-    // same: glyphs Qt keeps pictures of itself, wrapped, right-aligned or
-    // justified text, line breaks and tabs.
-    static bool drawLine(QPainter &painter, const QRect &area, int flags, const QString &text,
+    // Draws text in the painter's font as QPainter::drawText(area, flags,
+    // text) lays it out, on one line or wrapped at word boundaries, its
+    // glyphs copied from the shared pictures; false (nothing drawn) where
+    // that would not be the same: glyphs Qt keeps pictures of itself,
+    // right-aligned or justified text, line breaks and tabs.
+    static bool drawText(QPainter &painter, const QRect &area, int flags, const QString &text,
                          const QColor &colour);
 
     // Pictures drawn so far (not only those still kept), and the bytes kept.
