@@ -81,8 +81,8 @@ QStringList check(QWidget *screen, const QString &where)
                 problems << QStringLiteral("%1: %2 has no name").arg(where, id);
             continue;
         }
-        const bool saysMirrored = qobject_cast<MirroredLabel *>(control) &&
-                                  name == QStringLiteral("%1 (mirrored)").arg(text);
+        const bool saysMirrored =
+            qobject_cast<MirroredLabel *>(control) && name == QStringLiteral("%1 (mirrored)").arg(text);
         if (!text.isEmpty() && name != text && !saysMirrored)
             problems << QStringLiteral("%1: %2 shows \"%3\" but is named \"%4\"").arg(where, id, text, name);
         if (text.isEmpty() && name.trimmed().isEmpty())
@@ -93,7 +93,8 @@ QStringList check(QWidget *screen, const QString &where)
         // A passage's fragments are drawn by one view: each shown one is an
         // accessible child of it, named by its text.
         if (const auto *view = qobject_cast<const PassageView *>(control)) {
-            QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(const_cast<PassageView *>(view));
+            QAccessibleInterface *pane =
+                QAccessible::queryAccessibleInterface(const_cast<PassageView *>(view));
             QStringList shown;
             for (const PassageView::Piece &piece : view->pieces()) {
                 if (piece.shown)
@@ -104,7 +105,8 @@ QStringList check(QWidget *screen, const QString &where)
                 QAccessibleInterface *child = pane->child(i);
                 named << child->text(QAccessible::Name);
                 if (child->text(QAccessible::Name) == child->text(QAccessible::UserText))
-                    problems << QStringLiteral("%1: %2 is named by its id").arg(where, child->text(QAccessible::UserText));
+                    problems << QStringLiteral("%1: %2 is named by its id")
+                                    .arg(where, child->text(QAccessible::UserText));
             }
             if (named != shown)
                 problems << QStringLiteral("%1: the passage shows \"%2\" but names \"%3\"")
@@ -165,8 +167,8 @@ void TestAccessibleNames::everyExerciseSaysWhatItShows()
     int answered = 0;
     const int positions = screen->config().positions.size();
     for (int step = 0; step < positions; ++step) {
-        const QString where =
-            QStringLiteral("%1 %2").arg(captionOf(screen.get(), "lblLevel"), captionOf(screen.get(), "lblExercise"));
+        const QString where = QStringLiteral("%1 %2").arg(captionOf(screen.get(), "lblLevel"),
+                                                          captionOf(screen.get(), "lblExercise"));
         problems << check(screen.get(), where);
         if (Answering::answer(screen.get(), false)) {
             problems << check(screen.get(), where + QStringLiteral(", wrong answer"));
