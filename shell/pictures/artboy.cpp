@@ -195,14 +195,18 @@ void drawBoyScene(QPainter &p, Backdrop backdrop)
 // round however the canvas is stretched onto its box.
 void paintBoyFrame(QPainter &p, int frame)
 {
-    const QRectF canvas(QPointF(), boyCanvas);
-    if (frame == 1) {
-        p.fillRect(canvas, screenBlue);
-    } else {
+    if (frame == 1)
+        p.fillRect(QRectF(QPointF(), boyCanvas), screenBlue);
+    else
         drawBoyScene(p, Backdrop::Sky);
-    }
-    if (frame >= 7)
+    paintBoyCurtain(p, frame);
+}
+
+void paintBoyCurtain(QPainter &p, int frame)
+{
+    if (frame < 1 || frame >= 7)
         return;
+    const QRectF canvas(QPointF(), boyCanvas);
     const QPointF eyepiece = telescopeTransform().map(QPointF(12, 0));
     const qreal t = (frame - 1) / 5.0;
     const QPointF centre = canvas.center() * (1 - t) + eyepiece * t;

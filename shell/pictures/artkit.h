@@ -54,5 +54,7 @@ enum class Backdrop { Sky, Paper };
 void drawBoyScene(QPainter &p, Backdrop backdrop);
 // Frame 1..7 of the title figure (1 a black disc, 7 the whole picture).
 void paintBoyFrame(QPainter &p, int frame);
+// The black disc of frames 1..6 alone (nothing for other frames).
+void paintBoyCurtain(QPainter &p, int frame);
 
 } // namespace Tovik::Art::Kit

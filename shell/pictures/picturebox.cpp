@@ -4,7 +4,6 @@
 #include "input/clickrecognizer.h"
 
 #include <QPainter>
-#include <QTimer>
 
 namespace Tovik {
 
@@ -24,20 +23,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Resized on screen, the box may show its picture at the old size
-    // stretched for a frame, and the picture itself once it is kept.
-    const bool mayStandIn = isVisible() && !m_standInShown;
-    if (Art::paint(painter, QRectF(rect()), m_picture, m_frame,
-                   mayStandIn ? Art::Drawing::StandInAllowed : Art::Drawing::Exact))
-        return;
-    m_standInShown = true;
-    QTimer::singleShot(Art::keepDelayMs, this, [this] { update(); });
-}
-
-void PictureBox::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_standInShown = false;
+    Art::paint(painter, QRectF(rect()), m_picture, m_frame);
 }
 
 } // namespace Tovik
