@@ -10,6 +10,7 @@
 #include "spotrelscreen.h"
 
 #include "framewait.h"
+#include "judgeclick.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -169,20 +170,8 @@ void PassageBench::judgeClick()
     m_screen->exerctr = 1;
     m_screen->LoadScreen();
     settle();
-    const PassageExercise *row = m_screen->presented();
     QWidget *tryAgain = m_screen->findChild<QWidget *>(QStringLiteral("imgWrong"));
-    // Each round presents the exercise afresh first, untimed, so that every
-    // click really changes what is on screen.
-    const double median = TovikBench::medianOfSteps(
-        25,
-        [this](int) {
-            m_screen->LoadScreen();
-            repaint();
-        },
-        [this, row, right](int) {
-            m_screen->fragmentClicked(row->level, right ? row->answers[0] : qint16(row->first));
-            repaint();
-        });
+    const double median = TovikBench::medianJudgeClick(m_screen, right);
     QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     QCOMPARE(tryAgain->isVisible(), !right);
     m_screen->resize(1920, 1080);

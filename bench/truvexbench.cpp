@@ -10,6 +10,7 @@
 #include "typing/sentenceentry.h"
 
 #include "framewait.h"
+#include "judgeclick.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,20 +107,8 @@ void TruvexBench::judgeClick()
     m_screen->resize(window);
     // Level 3, exercise 3: the longest answer list of the largest array.
     goTo(2, 2);
-    const PassageExercise *row = m_screen->presented();
     QWidget *tryAgain = m_screen->findChild<QWidget *>(QStringLiteral("imgWrong"));
-    // Each round presents the exercise afresh first, untimed, so that every
-    // click really changes what is on screen.
-    const double median = TovikBench::medianOfSteps(
-        25,
-        [this](int) {
-            m_screen->LoadScreen();
-            repaint();
-        },
-        [this, row, right](int) {
-            m_screen->fragmentClicked(row->level, right ? row->answers[0] : qint16(row->first));
-            repaint();
-        });
+    const double median = TovikBench::medianJudgeClick(m_screen.get(), right);
     QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     QCOMPARE(tryAgain->isVisible(), !right);
 }
