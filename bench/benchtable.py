@@ -4,7 +4,9 @@
 folder and prints one table: program x figure, with the bare window's figure
 and the ratio to it where there is one, and the goal each figure is held to.
 
-    benchtable.py FOLDER
+    benchtable.py FOLDER [PLATFORM]
+
+PLATFORM names the Qt platform the reactions ran on (xcb unless given).
 
 FOLDER holds *.results files (tab-separated lines "result, program, figure,
 value, bare value", as tovik_startup_bench and tovik_bench print them) and
@@ -54,6 +56,7 @@ REACTIONS = [
     ("gapwise", "judgeFullBox", r"3840x2160", None),
 ]
 REACTION_GOAL_MS = 8.0
+PLATFORM = sys.argv[2] if len(sys.argv) > 2 else "xcb"
 
 
 def verdict(met):
@@ -114,7 +117,7 @@ def read_csv(folder, rows):
                     if yardstick:
                         program = "bare"
                     goal = "(yardstick)" if yardstick else "(info)" if informative else f"< {REACTION_GOAL_MS:g} ms"
-                    rows.append((program or bench, f"{name} @4K xcb" if "3840" in tag or figure else name,
+                    rows.append((program or bench, f"{name} @4K {PLATFORM}" if "3840" in tag or figure else name,
                                  f"{ms:.2f}", "-", "-", goal,
                                  "-" if yardstick or informative else verdict(ms < REACTION_GOAL_MS)))
                     break

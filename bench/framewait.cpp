@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 
 #ifdef TOVIK_BENCH_XCB
@@ -46,11 +48,70 @@ long threadPageFaults()
     return 0;
 }
 
+namespace {
+
+bool framesPaced()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+// Counts the update requests delivered to any window or widget: each starts
+// a repaint and ends with the frame handed to the window system.
+class UpdateWatch : public QObject
+{
+public:
+    UpdateWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    int delivered() const { return m_delivered; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++m_delivered;
+        return false;
+    }
+
+private:
+    int m_delivered = 0;
+};
+
+UpdateWatch &updateWatch()
+{
+    static auto *watch = new UpdateWatch;
+    return *watch;
+}
+
+} // namespace
+
 void paintAndWaitForServer()
 {
-    // The posted update request: the paint and the flush of the backing store.
+    if (!framesPaced()) {
+        // The posted update request: the paint and the flush of the backing store.
+        QCoreApplication::sendPostedEvents();
+        waitForServer();
+        return;
+    }
+    // A Wayland window repaints when the compositor's frame callback for
+    // its last frame has come back: the repaint is waited for, a tenth of a
+    // second at most (a step that changed nothing paints nothing).
+    const int before = updateWatch().delivered();
     QCoreApplication::sendPostedEvents();
-    waitForServer();
+    QElapsedTimer waited;
+    waited.start();
+    while (updateWatch().delivered() == before && waited.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+void letLastFrameGo()
+{
+    if (!framesPaced())
+        return;
+    updateWatch();
+    // Long enough for the frame callback of a 60 Hz output.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
 } // namespace TovikBench

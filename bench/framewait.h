@@ -16,8 +16,14 @@ namespace TovikBench {
 // everything sent so far: the moment a user sees the frame. The wait is one
 // round trip on the connection and runs none of the program's own events or
 // timers, so idle-time work the step queued is not counted as part of it
-// (QGuiApplication::sync() would run it). Elsewhere the paint alone.
+// (QGuiApplication::sync() would run it). On Wayland, where a window paints
+// when the compositor asks for its next frame, events run until the repaint
+// has been done and its frame committed. Elsewhere the paint alone.
 void paintAndWaitForServer();
+
+// On Wayland, lets the compositor's answer to the last frame come back, as
+// it has long before a child's next click; nothing elsewhere. Not timed.
+void letLastFrameGo();
 
 // The same wait for a frame painted already (QWidget::repaint()).
 void waitForServer();
@@ -37,6 +43,7 @@ template <typename Before, typename Step> double medianOfSteps(int rounds, Befor
     QList<qint64> times;
     for (int round = 0; round < rounds; ++round) {
         before(round);
+        letLastFrameGo();
         QElapsedTimer clock;
         clock.start();
         step(round);

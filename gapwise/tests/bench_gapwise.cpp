@@ -88,13 +88,15 @@ void BenchGapwise::judgeFullBox()
     screen.submitAnswer(box);
     QCoreApplication::processEvents();
     QGuiApplication::sync();
-    QBENCHMARK
-    {
-        box->clear();
-        box->insert(text);
-        screen.submitAnswer(box);
-        TovikBench::paintAndWaitForServer();
-    }
+    const double median = TovikBench::medianOfSteps(
+        25, [](int) {},
+        [&](int) {
+            box->clear();
+            box->insert(text);
+            screen.submitAnswer(box);
+            TovikBench::paintAndWaitForServer();
+        });
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     QVERIFY(box->isEnabled());
 }
 

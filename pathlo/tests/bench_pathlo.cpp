@@ -94,11 +94,13 @@ void PathloBench::trailTick()
     QFETCH(QSize, window);
     m_screen->resize(window);
     present(0, 1);
-    QBENCHMARK
-    {
-        m_screen->timer2Tick();
-        repaint();
-    }
+    const double median = TovikBench::medianOfSteps(
+        25, [](int) {},
+        [this](int) {
+            m_screen->timer2Tick();
+            repaint();
+        });
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
 }
 
 void PathloBench::presentDotPosition_data()
