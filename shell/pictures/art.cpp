@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMutex>
@@ -17,9 +18,13 @@
 #include <QPixmap>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace Tovik::Art {
 
@@ -257,7 +262,8 @@ void paintVector(QPainter &painter, const QRectF &box, Picture picture, int fram
 
 // Screens repaint the same picture at the same size again and again, and the
 // outlined drawings cost far more to rasterise than to copy: on raster devices a
-// picture is rendered once per device size and then copied. Printers and other
+// picture is rendered once per device size and then blitted (on the screens,
+// drawn directly the first time and kept a moment later). Printers and other
 // vector devices always get the shapes themselves. The cap holds the pictures
 // of a title and an exercise screen at 3840x2160 together; a window resized
 // over and over only recycles it.
@@ -267,27 +273,78 @@ constexpr qint64 largestCachedKiB = 16 * 1024;
 // Images may be painted in worker threads too.
 QMutex cacheMutex;
 
+bool onUserInterfaceThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The pictures drawn straight onto the screen that are to be kept, with
+// what renders each: the user-interface thread's only.
+QHash<QString, std::function<void()>> &waitingToBeKept()
+{
+    static QHash<QString, std::function<void()>> waiting;
+    return waiting;
+}
+
 QCache<QString, QImage> &rasterCache()
 {
     static QCache<QString, QImage> cache(cacheKiB);
     return cache;
 }
 
-// Paints the picture from its kept image, kept first if need be; false where
-// it is not kept (a vector device, a transformation other than moving and
-// scaling, or too large a picture).
-bool paintCopy(QPainter &painter, const QRectF &box, Picture picture, int frame)
+// The sizes each picture and frame is kept at (device pixels of the box),
+// so that a stand-in can be found: guarded by cacheMutex.
+QHash<QPair<int, int>, QList<QPair<QString, QSizeF>>> &keptSizes()
+{
+    static QHash<QPair<int, int>, QList<QPair<QString, QSizeF>>> sizes;
+    return sizes;
+}
+
+// The picture kept at the size closest to `size` within a tenth either way
+// in each direction, and the box it fills in the image, or a null image.
+QPair<QImage, QRectF> keptNear(Picture picture, int frame, const QSizeF &size)
+{
+    constexpr qreal closest = 0.9;
+    const QMutexLocker lock(&cacheMutex);
+    QList<QPair<QString, QSizeF>> &sizes = keptSizes()[{int(picture), frame}];
+    QPair<QImage, QRectF> best;
+    qreal bestRatio = 0;
+    for (auto it = sizes.begin(); it != sizes.end();) {
+        const QImage *kept = rasterCache().object(it->first);
+        if (!kept) {
+            it = sizes.erase(it);
+            continue;
+        }
+        const QSizeF &keptSize = it->second;
+        const qreal across =
+            std::min(size.width(), keptSize.width()) / std::max(size.width(), keptSize.width());
+        const qreal down =
+            std::min(size.height(), keptSize.height()) / std::max(size.height(), keptSize.height());
+        const qreal ratio = std::min(across, down);
+        if (ratio >= closest && ratio > bestRatio) {
+            bestRatio = ratio;
+            best = {*kept, QRectF(QPointF(), keptSize)};
+        }
+        ++it;
+    }
+    return best;
+}
+
+enum class Drawn { Copied, NotKept, StandIn };
+
+Drawn paintCached(QPainter &painter, const QRectF &box, Picture picture, int frame, Drawing drawing)
 {
     const QTransform toDevice = painter.deviceTransform();
     if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster ||
         toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
-        return false;
+        return Drawn::NotKept;
     const QRectF target = toDevice.mapRect(box);
     const QRect pixels = target.toAlignedRect();
     const qint64 kib = qint64(pixels.width()) * pixels.height() * 4 / 1024;
     if (kib < 1 || kib > largestCachedKiB)
-        return false;
-    // The sub-pixel offset is part of the key so that a copy matches direct drawing.
+        return Drawn::NotKept;
+    // The sub-pixel offset is part of the key so that a blit matches direct drawing.
     const QRectF local = target.translated(-pixels.topLeft());
     const QString key = QStringLiteral("%1/%2/%3,%4,%5,%6")
                             .arg(int(picture))
@@ -302,55 +359,111 @@ bool paintCopy(QPainter &painter, const QRectF &box, Picture picture, int frame)
         if (const QImage *cached = rasterCache().object(key))
             image = *cached;
     }
-    if (image.isNull()) {
-        image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
+    const auto render = [key, size = pixels.size(), local, picture, frame, kib] {
+        QImage made(size, QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::transparent);
+        QPainter p(&made);
         paintVector(p, local, picture, frame);
         p.end();
         const QMutexLocker lock(&cacheMutex);
-        rasterCache().insert(key, new QImage(image), kib);
+        rasterCache().insert(key, new QImage(made), kib);
+        QList<QPair<QString, QSizeF>> &sizes = keptSizes()[{int(picture), frame}];
+        sizes.removeIf([&key](const QPair<QString, QSizeF> &kept) { return kept.first == key; });
+        sizes.append({key, local.size()});
+        return made;
+    };
+    if (image.isNull() && onUserInterfaceThread()) {
+        // Kept once the frame is out: a new image must be filled before it
+        // is drawn on, and then copied. At a size the program has not shown
+        // before (another screen or resolution) that doubled the cost of a
+        // large picture in the frame that needed it.
+        QHash<QString, std::function<void()>> &waiting = waitingToBeKept();
+        if (waiting.isEmpty())
+            QTimer::singleShot(keepDelayMs, QCoreApplication::instance(), &keepWaitingPictures);
+        if (!waiting.contains(key))
+            waiting.insert(key, render);
+        // Meanwhile the picture at a size close to it, stretched, if the
+        // caller paints again once it is kept; otherwise drawn straight
+        // onto the device.
+        if (drawing == Drawing::Exact)
+            return Drawn::NotKept;
+        const auto [near, area] = keptNear(picture, frame, local.size());
+        if (near.isNull())
+            return Drawn::NotKept;
+        painter.save();
+        painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRect(target, Qt::IntersectClip);
+        painter.drawImage(target, near, area);
+        painter.restore();
+        return Drawn::StandIn;
     }
+    if (image.isNull())
+        image = render();
     painter.save();
     // Undo every scaling, the device's own pixel ratio included, so the image lands pixel for pixel.
     painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
     painter.drawImage(pixels.topLeft(), image);
     painter.restore();
-    return true;
+    return Drawn::Copied;
 }
 
 } // namespace
 
-void paint(QPainter &painter, const QRectF &box, Picture picture, int frame)
+void keepWaitingPictures()
+{
+    if (!onUserInterfaceThread())
+        return;
+    const QHash<QString, std::function<void()>> waiting = std::exchange(waitingToBeKept(), {});
+    for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {
+        bool kept = false;
+        {
+            const QMutexLocker lock(&cacheMutex);
+            kept = rasterCache().contains(it.key());
+        }
+        if (!kept)
+            it.value()();
+    }
+}
+
+int picturesWaitingToBeKept()
+{
+    return onUserInterfaceThread() ? int(waitingToBeKept().size()) : 0;
+}
+
+bool paint(QPainter &painter, const QRectF &box, Picture picture, int frame, Drawing drawing)
 {
     // Rejects empty and NaN boxes alike.
     if (!(box.width() > 0 && box.height() > 0))
-        return;
+        return true;
     if (picture == Picture::Boy && frame < 1)
-        return;
+        return true;
     if (picture == Picture::Boy)
         frame = std::min(frame, 7);
-    if (picture == Picture::Boy && frame > 1 && frame < 7) {
-        // Frames 2..6 are the whole figure behind a black disc: only the
-        // figure is kept (at 3840x2160 each frame is a 9 MB image), and the
-        // disc is drawn over its copy.
-        if (!paintCopy(painter, box, picture, 7)) {
-            paintVector(painter, box, picture, frame);
-            return;
-        }
+    // The first frame of the figure, a disc on the blue, costs no more to
+    // draw than to copy.
+    if (picture == Picture::Boy && frame == 1) {
+        paintVector(painter, box, picture, frame);
+        return true;
+    }
+    // Frames 2..6 are the whole figure behind a black disc: only the figure
+    // is kept (at 3840x2160 each frame is a 9 MB image), and the disc is
+    // drawn over its copy.
+    const bool curtained = picture == Picture::Boy && frame < 7;
+    const Drawn drawn = paintCached(painter, box, picture, curtained ? 7 : frame, drawing);
+    if (drawn == Drawn::NotKept) {
+        paintVector(painter, box, picture, frame);
+        return true;
+    }
+    if (curtained) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(box, Qt::IntersectClip);
         mapCanvas(painter, box, boyCanvas);
         paintBoyCurtain(painter, frame);
         painter.restore();
-        return;
     }
-    // The first frame, a disc on the blue, costs no more to draw than to copy.
-    if (picture == Picture::Boy && frame == 1)
-        paintVector(painter, box, picture, frame);
-    else if (!paintCopy(painter, box, picture, frame))
-        paintVector(painter, box, picture, frame);
+    return drawn != Drawn::StandIn;
 }
 
 qint64 keptBytes()

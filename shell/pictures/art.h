@@ -26,10 +26,30 @@ enum class Picture {
     WorksheetBoy,  // the boy with his telescope on a tripod, red jumper, on white
 };
 
+// How a picture not kept at the size asked for may be painted.
+enum class Drawing {
+    Exact,          // drawn from its shapes
+    StandInAllowed, // the caller paints again once it is kept (keepDelayMs)
+};
+
 // Paints the picture stretched into box. frame is used by Picture::Boy only
 // (1..7: 1 a black disc covering everything, 2..6 a shrinking disc uncovering
 // more of the boy, 7 the whole picture; below 1 nothing, above 7 frame 7).
-void paint(QPainter &painter, const QRectF &box, Picture picture, int frame = 0);
+// With a stand-in allowed, a picture not kept at this size but kept at one
+// within a tenth of it either way is that one stretched, for one frame of a
+// window resized: the return icon at 4K took 0.2 ms so, 4.7 ms drawn. Returns
+// false then, true when the picture itself was painted.
+bool paint(QPainter &painter, const QRectF &box, Picture picture, int frame = 0,
+           Drawing drawing = Drawing::Exact);
+
+// On the user-interface thread a raster picture that is not kept yet is drawn
+// straight onto its device and kept (rendered once more, for copying) this
+// long afterwards, when the frame that needed it is out.
+inline constexpr int keepDelayMs = 16;
+// Keeps every picture waiting to be kept now: what the delay runs.
+void keepWaitingPictures();
+// How many pictures wait to be kept (none on other threads).
+int picturesWaitingToBeKept();
 
 // The bytes of the pictures kept for copying, all sizes together.
 qint64 keptBytes();

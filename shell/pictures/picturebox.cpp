@@ -4,6 +4,7 @@
 #include "input/clickrecognizer.h"
 
 #include <QPainter>
+#include <QTimer>
 
 namespace Tovik {
 
@@ -23,7 +24,20 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    Art::paint(painter, QRectF(rect()), m_picture, m_frame);
+    // Resized on screen, the box may show its picture at the old size
+    // stretched for a frame, and the picture itself once it is kept.
+    const bool mayStandIn = isVisible() && !m_standInShown;
+    if (Art::paint(painter, QRectF(rect()), m_picture, m_frame,
+                   mayStandIn ? Art::Drawing::StandInAllowed : Art::Drawing::Exact))
+        return;
+    m_standInShown = true;
+    QTimer::singleShot(Art::keepDelayMs, this, [this] { update(); });
+}
+
+void PictureBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_standInShown = false;
 }
 
 } // namespace Tovik

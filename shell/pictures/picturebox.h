@@ -23,10 +23,13 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     Art::Picture m_picture;
     int m_frame;
+    // A stand-in was painted at this size: the next paint is the picture.
+    bool m_standInShown = false;
 };
 
 } // namespace Tovik

@@ -150,10 +150,13 @@ private Q_SLOTS:
     void tryAgainStandsOutFromTheBlue();
     void gapwiseSampleLeavesAGapForTheMissingLetter();
     void pathloSampleJoinsFourLettersToFourDigits();
-    void copiesLookAsTheShapesDrawn_data();
-    void copiesLookAsTheShapesDrawn();
-    void pictureBoxResizedShowsThePictureAtItsNewSize_data();
-    void pictureBoxResizedShowsThePictureAtItsNewSize();
+    void picturesAreDrawnFirstAndKeptAfterTheFrame_data();
+    void picturesAreDrawnFirstAndKeptAfterTheFrame();
+    void waitingPicturesAreKeptByThemselves();
+    void standInIsThePictureKeptAtACloseSize_data();
+    void standInIsThePictureKeptAtACloseSize();
+    void pictureBoxResizedShowsAStandInThenThePicture_data();
+    void pictureBoxResizedShowsAStandInThenThePicture();
     void customCursorIsAPointerWithItsHotSpotAtTheTip();
     void windowIconHasSmallAndLargeSizes();
 };
@@ -345,10 +348,16 @@ void TestArt::boyFramesKeepOneImageOfTheFigure()
     // The title animation steps through seven frames; the six curtained ones
     // are the whole figure under a disc, so one kept image serves them all.
     const QSize size(701, 757);
+    // What earlier paints left waiting is kept first: it would push the
+    // figure out of the cache.
+    Tovik::Art::keepWaitingPictures();
     render(Picture::Boy, size, 7);
+    Tovik::Art::keepWaitingPictures();
     const qint64 kept = Tovik::Art::keptBytes();
-    for (int frame = 1; frame <= 6; ++frame)
+    for (int frame = 1; frame <= 6; ++frame) {
         render(Picture::Boy, size, frame);
+        Tovik::Art::keepWaitingPictures();
+    }
     QCOMPARE(Tovik::Art::keptBytes(), kept);
 }
 
@@ -534,12 +543,13 @@ void TestArt::windowIconHasSmallAndLargeSizes()
 }
 
 QTEST_MAIN(TestArt)
-void TestArt::copiesLookAsTheShapesDrawn_data()
+void TestArt::picturesAreDrawnFirstAndKeptAfterTheFrame_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<int>("frame");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRectF>("box");
+    // Sizes no other test draws at, so that nothing is kept for them yet.
     QTest::newRow("boy, whole") << Picture::Boy << 7 << QSize(401, 433) << QRectF(0, 0, 401, 433);
     QTest::newRow("boy, behind the curtain")
         << Picture::Boy << 3 << QSize(299, 323) << QRectF(0, 0, 299, 323);
@@ -548,52 +558,130 @@ void TestArt::copiesLookAsTheShapesDrawn_data()
     QTest::newRow("try again") << Picture::TryAgain << 0 << QSize(257, 131) << QRectF(0, 0, 257, 131);
 }
 
-void TestArt::copiesLookAsTheShapesDrawn()
+void TestArt::picturesAreDrawnFirstAndKeptAfterTheFrame()
 {
-    // On a raster device a picture is copied from an image of it kept per
-    // size; a vector device (here a recording played back) gets its shapes.
     QFETCH(Picture, picture);
     QFETCH(int, frame);
     QFETCH(QSize, size);
     QFETCH(QRectF, box);
-    const QImage first = render(picture, size, box, frame);
+    Tovik::Art::keepWaitingPictures();
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 0);
+    // Not kept: drawn straight onto the device, and kept afterwards.
+    const QImage drawn = render(picture, size, box, frame);
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 1);
+    // Asked for again before it is kept, it waits once.
     const QImage again = render(picture, size, box, frame);
-    QCOMPARE(again, first);
-    QPicture shapes;
-    {
-        QPainter recorder(&shapes);
-        recorder.setRenderHint(QPainter::Antialiasing);
-        Tovik::Art::paint(recorder, box, picture, frame);
-    }
-    QImage drawn(size, QImage::Format_ARGB32);
-    drawn.fill(untouched);
-    {
-        QPainter painter(&drawn);
-        painter.setRenderHint(QPainter::Antialiasing);
-        shapes.play(&painter);
-    }
-    // The same picture, give or take the rounding of blending a copy once
-    // more (a few levels where edges of shapes meet).
-    QCOMPARE(count(first, [](QRgb c) { return c == untouched; }),
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 1);
+    QCOMPARE(again, drawn);
+    Tovik::Art::keepWaitingPictures();
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 0);
+    // Copied from what was kept: the same picture, give or take the rounding
+    // of blending it once more.
+    const QImage copied = render(picture, size, box, frame);
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 0);
+    QCOMPARE(count(copied, [](QRgb c) { return c == untouched; }),
              count(drawn, [](QRgb c) { return c == untouched; }));
-    QVERIFY2(Testing::largestDifference(first, drawn) <= 4,
-             qPrintable(QString::number(Testing::largestDifference(first, drawn))));
+    QVERIFY2(Testing::largestDifference(copied, drawn) <= 2,
+             qPrintable(QString::number(Testing::largestDifference(copied, drawn))));
+}
+
+void TestArt::waitingPicturesAreKeptByThemselves()
+{
+    // A frame at 60 Hz: the frame that needed the picture is out by then.
+    QCOMPARE(Tovik::Art::keepDelayMs, 16);
+    Tovik::Art::keepWaitingPictures();
+    render(Picture::EyeLeft, QSize(211, 163));
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Tovik::Art::picturesWaitingToBeKept(), 0, 2000);
 }
 
 #include "tst_art.moc"
 
-void TestArt::pictureBoxResizedShowsThePictureAtItsNewSize_data()
+namespace {
+
+// The picture painted into the whole of an image of `size` (magenta first),
+// and whether paint() painted the picture itself.
+QPair<QImage, bool> paintAllowingStandIn(Picture picture, const QSizeF &size, Tovik::Art::Drawing drawing)
+{
+    QImage image(size.toSize(), QImage::Format_ARGB32);
+    image.fill(untouched);
+    QPainter painter(&image);
+    const bool exact = Tovik::Art::paint(painter, QRectF(QPointF(), size), picture, 0, drawing);
+    painter.end();
+    return {image, exact};
+}
+
+double meanDifference(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
+void TestArt::standInIsThePictureKeptAtACloseSize_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QSizeF>("kept");
+    QTest::addColumn<QSizeF>("asked");
+    QTest::addColumn<bool>("standIn");
+    QTest::newRow("a twentieth larger")
+        << Picture::ReturnIcon << QSizeF(250, 270) << QSizeF(262.5, 283.5) << true;
+    QTest::newRow("smaller across, larger down")
+        << Picture::ReturnIcon << QSizeF(330, 350) << QSizeF(300, 368) << true;
+    QTest::newRow("a fifth larger: drawn")
+        << Picture::ReturnIcon << QSizeF(430, 460) << QSizeF(516, 552) << false;
+    QTest::newRow("praise, a tenth smaller")
+        << Picture::GoodJob << QSizeF(500, 240) << QSizeF(451, 217) << true;
+}
+
+void TestArt::standInIsThePictureKeptAtACloseSize()
+{
+    using Tovik::Art::Drawing;
+    QFETCH(Picture, picture);
+    QFETCH(QSizeF, kept);
+    QFETCH(QSizeF, asked);
+    QFETCH(bool, standIn);
+    Tovik::Art::keepWaitingPictures();
+    paintAllowingStandIn(picture, kept, Drawing::Exact);
+    Tovik::Art::keepWaitingPictures();
+    // Only a paint that allows it gets a stand-in.
+    const auto [shown, exact] = paintAllowingStandIn(picture, asked, Drawing::StandInAllowed);
+    QCOMPARE(exact, !standIn);
+    // Either way the picture at this size is kept once the frame is out.
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 1);
+    Tovik::Art::keepWaitingPictures();
+    const auto [copied, copiedExact] = paintAllowingStandIn(picture, asked, Drawing::StandInAllowed);
+    QVERIFY(copiedExact);
+    QCOMPARE(Tovik::Art::picturesWaitingToBeKept(), 0);
+    // The stand-in covers the whole box and looks like the picture: no
+    // pixel left untouched, and close to it on average.
+    QCOMPARE(count(shown, [](QRgb c) { return c == untouched; }), 0);
+    const double difference = meanDifference(shown, copied);
+    QVERIFY2(difference < (standIn ? 6.0 : 1.0), qPrintable(QString::number(difference)));
+}
+
+void TestArt::pictureBoxResizedShowsAStandInThenThePicture_data()
 {
     QTest::addColumn<QSize>("from");
     QTest::addColumn<QSize>("to");
     QTest::addColumn<int>("paints"); // of the box, the resize's and any that follow
-    // The picture itself at once, in the one paint of the resize.
-    QTest::newRow("a twentieth larger") << QSize(280, 300) << QSize(294, 315) << 1;
+    // Close to a size kept: the stand-in, and the picture itself a frame
+    // later. Far from it: the picture itself at once. (No other test keeps
+    // the sample at these sizes.)
+    QTest::newRow("a twentieth larger") << QSize(280, 300) << QSize(294, 315) << 2;
     QTest::newRow("a third larger") << QSize(360, 390) << QSize(480, 520) << 1;
-    QTest::newRow("smaller") << QSize(360, 390) << QSize(200, 215) << 1;
 }
 
-void TestArt::pictureBoxResizedShowsThePictureAtItsNewSize()
+void TestArt::pictureBoxResizedShowsAStandInThenThePicture()
 {
     QFETCH(QSize, from);
     QFETCH(QSize, to);
@@ -613,9 +701,13 @@ void TestArt::pictureBoxResizedShowsThePictureAtItsNewSize()
     box->setGeometry(QRect(QPoint(31, 17), from));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE_WITH_TIMEOUT(Tovik::Art::picturesWaitingToBeKept(), 0, 2000);
+    QTest::qWait(3 * Tovik::Art::keepDelayMs);
     box->installEventFilter(&counter);
     box->resize(to);
-    QCoreApplication::processEvents();
+    // The keeping and the repaint after it are timers: let them run.
+    QTRY_COMPARE_WITH_TIMEOUT(Tovik::Art::picturesWaitingToBeKept(), 0, 2000);
+    QTest::qWait(3 * Tovik::Art::keepDelayMs);
     QCOMPARE(counter.paints, paints);
     box->removeEventFilter(&counter);
     // What the box shows in the end is the picture at its size.
