@@ -106,6 +106,8 @@ void letLastFrameGo()
 {
     if (!framesPaced())
         return;
+    // The watch's filter goes in now, outside any timed step: installing it
+    // is not part of what a step measures.
     updateWatch();
     // Long enough for the frame callback of a 60 Hz output.
     QElapsedTimer waited;

@@ -447,8 +447,8 @@ bool paint(QPainter &painter, const QRectF &box, Picture picture, int frame, Dra
         return true;
     }
     // Frames 2..6 are the whole figure behind a black disc: only the figure
-    // is kept (at 3840x2160 each frame is a 9 MB image), and the disc is
-    // drawn over its copy.
+    // is kept, one screen-sized image instead of six, and the disc is drawn
+    // over its copy.
     const bool curtained = picture == Picture::Boy && frame < 7;
     const Drawn drawn = paintCached(painter, box, picture, curtained ? 7 : frame, drawing);
     if (drawn == Drawn::NotKept) {

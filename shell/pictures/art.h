@@ -37,8 +37,8 @@ enum class Drawing {
 // more of the boy, 7 the whole picture; below 1 nothing, above 7 frame 7).
 // With a stand-in allowed, a picture not kept at this size but kept at one
 // within a tenth of it either way is that one stretched, for one frame of a
-// window resized: the return icon at 4K took 0.2 ms so, 4.7 ms drawn. Returns
-// false then, true when the picture itself was painted.
+// window resized: a copy instead of drawing every outline in the frame of the
+// resize. Returns false then, true when the picture itself was painted.
 bool paint(QPainter &painter, const QRectF &box, Picture picture, int frame = 0,
            Drawing drawing = Drawing::Exact);
 

@@ -13,9 +13,9 @@ class QPagedPaintDevice;
 namespace Tovik {
 
 // What the printing module beside the programs offers. Qt Print Support
-// lives there alone: linked into the programs, it cost each of them about
-// 2 ms before its first frame, and the printing system is reached only
-// after that frame, on the printing worker (SystemPrinting).
+// lives there alone, so that loading and relocating it is no part of a
+// program's start before its first frame; the printing system is reached
+// only after that frame, on the printing worker (SystemPrinting).
 //
 // The module is a Qt plugin whose root object offers these calls; each
 // blocks for as long as the printing system takes to answer.

@@ -54,7 +54,7 @@ void AppWindow::showEmpty()
     showMaximized();
     // Named once it is on its way: the first accessibility update of the run
     // connects to the session bus and asks for the accessibility service,
-    // some 5 to 10 ms that the window manager now spends mapping the window.
+    // which now overlaps the window manager's mapping of the window.
     setAccessibleName(m_program.identity.caption);
 }
 

@@ -55,9 +55,9 @@ FontPreparation::FontPreparation()
     std::future<void> application = m_application.get_future();
     m_thread = std::thread([application = std::move(application)] {
 #ifdef TOVIK_HAVE_FONTCONFIG
-        // Some 6 to 9 ms of reading the configuration and the font caches,
-        // beside the application's connection to the window system, which
-        // mostly waits for the server; Qt's font database then finds it done.
+        // Reading the configuration and the font caches goes on beside the
+        // application's connection to the window system, which mostly waits
+        // for the server; Qt's font database then finds it done.
         FcInit();
 #endif
         application.wait();

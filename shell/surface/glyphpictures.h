@@ -22,7 +22,8 @@ namespace Tovik {
 //
 // Qt keeps a picture of every glyph up to 64 device pixels and draws larger
 // ones from their outlines on every paint; at 3840x2160 nearly all of our
-// text is larger than that, and a box of text takes 10 ms or more to repaint.
+// text is larger than that, and filling outlines makes a box of text slow to
+// repaint.
 // This cache fills each large glyph's outline once per size, colour and
 // quarter-pixel position across, as the outline path would, and copies the
 // picture afterwards; the outline itself is read from the face once for all
