@@ -457,11 +457,12 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole_data()
     };
     const QString r1000 = QStringLiteral("R1000");
     const QString r0 = QStringLiteral("R0");
-    // Each answer a second after the screen takes it, each sound heard out,
-    // each feedback as long as its timer makes it.
+    // Each answer a second after the screen takes it, each sound heard out.
+    // The feedback's own length is heard where it cuts a sound off (the
+    // user's long sound below); here it ends after a second, time enough.
     QTest::newRow("25 right and 3 wrong at a child's pace, gapwise")
         << SoundServer::PulseAudio << "gapwise" << Sounds::Ours
-        << QStringLiteral("W1000,%1,W1000,%2,W1000,%3")
+        << QStringLiteral("F1000,W1000,%1,W1000,%2,W1000,%3")
                .arg(times(8, r1000), times(9, r1000), times(8, r1000));
     // Each right answer the moment the next exercise shows; wrong answers
     // in bursts, each cutting the last one's sound off, and a right answer
