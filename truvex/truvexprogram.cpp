@@ -10,8 +10,9 @@ namespace Truvex {
 
 namespace {
 
-const QColor red(255, 0, 0);
-const QColor white(255, 255, 255);
+const QColor realWordColour(255, 0, 0);
+const QColor misspeltColour(255, 255, 255);
+
 void buildTitleSample(TitleScreen &title)
 {
     // Real words in red, misspelt ones in white.
@@ -27,7 +28,7 @@ void buildTitleSample(TitleScreen &title)
     };
     for (const auto &part : sample)
         title.addSampleLabel(QString::fromLatin1(part.text), QPoint(part.left, part.top), 24,
-                             part.real ? red : white);
+                             part.real ? realWordColour : misspeltColour);
 }
 
 } // namespace
