@@ -76,7 +76,7 @@ void PassageBench::initTestCase_data()
 
 void PassageBench::initTestCase()
 {
-    for (const QString program : {QStringLiteral("spotrel"), QStringLiteral("mirrix")}) {
+    for (const QString &program : {QStringLiteral("spotrel"), QStringLiteral("mirrix")}) {
         auto &screen = m_screens[program];
         screen.reset(makeScreen(program));
         screen->resize(1920, 1080);

@@ -139,7 +139,7 @@ void paintGapwiseSample(QPainter &p)
         QList<QPainterPath> letters;
         qreal width = -gap;
         for (int i = 0; i < 4; ++i) {
-            letters.append(letter(QString(QChar(rows[row][i])), {0, 33.0 + 47 * row}, cap));
+            letters.append(letter(QString(QLatin1Char(rows[row][i])), {0, 33.0 + 47 * row}, cap));
             width += letters.last().boundingRect().width() + gap;
         }
         qreal x = (sampleCanvas.width() - width) / 2;

@@ -54,7 +54,7 @@ inline bool makeProgramFolder(const QString &folder)
         !placeFile(QStringLiteral(TOVIK_PROBE_PATH),
                    QDir(folder).filePath(QStringLiteral("tovik_fault_probe"))))
         return false;
-    for (const QString module :
+    for (const QString &module :
          {QStringLiteral(TOVIK_SOUND_MODULE_PATH), QStringLiteral(TOVIK_PRINTING_MODULE_PATH)}) {
         if (!placeFile(module,
                        QDir(folder).filePath(QStringLiteral("modules/") + QFileInfo(module).fileName())))

@@ -138,8 +138,8 @@ QString Invariants::checkExercise(ExerciseScreen *screen)
 
     // The position the captions name is the one on display.
     const Position captioned{
-        captionNumber(screen->findChild<QLabel *>(QStringLiteral("lblLevel")), "Level"),
-        captionNumber(screen->findChild<QLabel *>(QStringLiteral("lblExercise")), "Exercise")};
+        captionNumber(screen->findChild<QLabel *>(QStringLiteral("lblLevel")), QStringLiteral("Level")),
+        captionNumber(screen->findChild<QLabel *>(QStringLiteral("lblExercise")), QStringLiteral("Exercise"))};
     if (!positions.contains(captioned.level, captioned.exercise))
         return QStringLiteral("captions: they name no position (%1)").arg(text(captioned));
 
@@ -166,7 +166,7 @@ QString Invariants::checkExercise(ExerciseScreen *screen)
         for (const char *name : {"tbPrev", "tbNext", "cmdExit"}) {
             auto *control = screen->findChild<QWidget *>(QLatin1String(name));
             if (control && control->isEnabled())
-                return QStringLiteral("feedback lock: %1 is enabled while the feedback runs").arg(name);
+                return QStringLiteral("feedback lock: %1 is enabled while the feedback runs").arg(QLatin1String(name));
         }
     }
 
@@ -241,7 +241,7 @@ QString Invariants::checkExercise(ExerciseScreen *screen)
         const std::optional<Pathlo::Figure> figure = Pathlo::figureAt(captioned.level, captioned.exercise);
         if (trail && (!figure || feedback))
             return QStringLiteral("trail: Timer2 runs %1")
-                .arg(feedback ? "during the feedback" : "off the dot levels");
+                .arg(feedback ? QStringLiteral("during the feedback") : QStringLiteral("off the dot levels"));
         if (trail && dots != Pathlo::trailLength)
             return QStringLiteral("trail: %1 dots shown while it runs").arg(dots);
         if (figure && feedback && dots != figure->dotCount())

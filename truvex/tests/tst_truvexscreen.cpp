@@ -164,7 +164,7 @@ QStringList TestTruvexScreen::visibleMaterial()
     for (QWidget *w : m_screen->findChildren<QWidget *>()) {
         const QString name = w->objectName();
         if (w->isVisible() &&
-            (name.startsWith(QLatin1String("lblLevel")) && name.contains(QLatin1Char('(')) ||
+            ((name.startsWith(QLatin1String("lblLevel")) && name.contains(QLatin1Char('('))) ||
              name.startsWith(QLatin1String("shLevel"))))
             shown << name;
     }

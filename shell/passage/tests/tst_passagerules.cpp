@@ -114,7 +114,9 @@ void TestPassageRules::targetsTakeTheAnswerIndicesOthersTheRest()
     QCOMPARE(joined(passage),
              (QStringList{"20:E*", "21:ating", "22:v", "23:e*", "24:g", "25:e*", "26:tabl", "27:e*", "28:s",
                           "30:mak", "29:e*", "31:s", "33:on", "32:e*", "35:strong", "34:e*", "36:r."}));
-    QVERIFY(checkPassageContent(row, passage, {QStringLiteral("e")}).isEmpty());
+    PassageRules rules;
+    rules.sought = QStringLiteral("e");
+    QVERIFY(checkPassageContent(row, passage, rules).isEmpty());
 }
 
 void TestPassageRules::surplusTargetsStillGetDistinctIndices()
