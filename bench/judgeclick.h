@@ -17,7 +17,7 @@ inline double medianJudgeClick(Tovik::PassageScreen *screen, bool right)
     return medianOfSteps(
         25,
         [screen](int) {
-            screen->LoadScreen();
+            screen->showPosition(screen->level(), screen->exercise());
             paintAndWaitForServer();
         },
         [screen, row, right](int) {

@@ -139,8 +139,10 @@ void PassageBench::presentExercise()
     const double median = TovikBench::medianOfSteps(
         25, [](int) {},
         [this, paint](int) {
-            m_screen->GetNextCtrs(m_screen->levelctr, m_screen->exerctr);
-            m_screen->LoadScreen();
+            qint16 level = m_screen->level();
+            qint16 exercise = m_screen->exercise();
+            m_screen->config().positions.next(level, exercise);
+            m_screen->showPosition(level, exercise);
             if (paint)
                 repaint();
         });
@@ -166,9 +168,7 @@ void PassageBench::judgeClick()
     QFETCH(bool, right);
     QFETCH(QSize, window);
     m_screen->resize(window);
-    m_screen->levelctr = 4;
-    m_screen->exerctr = 1;
-    m_screen->LoadScreen();
+    m_screen->showPosition(4, 1);
     settle();
     QWidget *tryAgain = m_screen->findChild<QWidget *>(QStringLiteral("imgWrong"));
     const double median = TovikBench::medianJudgeClick(m_screen, right);
@@ -215,9 +215,7 @@ void PassageBench::relayoutAfterResize()
     QFETCH(QSize, from);
     QFETCH(bool, newSizes);
     QFETCH(int, figure);
-    m_screen->levelctr = 4;
-    m_screen->exerctr = 0;
-    m_screen->LoadScreen();
+    m_screen->showPosition(4, 0);
     settle();
     if (paint) {
         // Each of 21 rounds resizes the screen from `from` to 3840 x 2160

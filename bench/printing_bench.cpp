@@ -164,7 +164,7 @@ void BenchPrinting::screenLoadUntilAnswer()
         printing.waitForIdle(120s);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
-        if (discovery && server == Server::PrivateCupsd && screen->sPrt.isEmpty())
+        if (discovery && server == Server::PrivateCupsd && screen->printerPresence().printerFlag.isEmpty())
             QFAIL("the private server's printer was not found");
     }
 }

@@ -83,9 +83,7 @@ void TruvexBench::addSizes()
 void TruvexBench::goTo(qint16 level, qint16 exercise)
 {
     m_screen->stopTimers();
-    m_screen->levelctr = level;
-    m_screen->exerctr = exercise;
-    m_screen->LoadScreen();
+    m_screen->showPosition(level, exercise);
     settle();
 }
 
@@ -164,9 +162,7 @@ void TruvexBench::presentTypingExercise()
         [this](int round) {
             const qint16 step = qint16((round + 1) % 10);
             m_screen->stopTimers();
-            m_screen->levelctr = qint16(3 + step / 5);
-            m_screen->exerctr = qint16(step % 5);
-            m_screen->LoadScreen();
+            m_screen->showPosition(qint16(3 + step / 5), qint16(step % 5));
             repaint();
         });
     QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);

@@ -2,6 +2,7 @@
 #include "gapwiseanswer.h"
 
 #include "gapwisecontent.h"
+#include "typing/answertext.h"
 
 namespace Gapwise {
 
@@ -17,14 +18,7 @@ QString normaliseAnswer(const QString &typed, qint16 level)
         QString result = typed;
         return result.remove(blank);
     }
-    // QString::trimmed() would take tabs and line breaks as well.
-    qsizetype first = 0;
-    qsizetype last = typed.size();
-    while (first < last && typed.at(first) == blank)
-        ++first;
-    while (last > first && typed.at(last - 1) == blank)
-        --last;
-    return typed.mid(first, last - first);
+    return Tovik::trimBlanks(typed);
 }
 
 } // namespace Gapwise

@@ -17,11 +17,4 @@ Tovik::TypedCase typedCaseAt(qint16 level);
 // the blanks between them are judged as typed.
 QString normaliseAnswer(const QString &typed, qint16 level);
 
-// Whether the normalised text is the expected answer: the very same
-// characters, small and capital letters distinct.
-inline bool isRightAnswer(const QString &normalised, const QString &expected)
-{
-    return normalised == expected;
-}
-
 } // namespace Gapwise

@@ -52,27 +52,27 @@ FrameConfig GapwiseScreen::frameConfig()
     return config;
 }
 
-void GapwiseScreen::InitializeScreen()
+void GapwiseScreen::clearExercise()
 {
-    ExerciseScreen::InitializeScreen();
+    ExerciseScreen::clearExercise();
     m_tbEntry->setAnswerInputEnabled(true);
-    for (counter = 0; counter <= 4; ++counter) {
-        for (auto &level : m_imgEx)
-            level.at(counter)->hide();
+    for (auto &level : m_imgEx) {
+        for (QWidget *picture : level)
+            picture->hide();
     }
 }
 
-void GapwiseScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
+void GapwiseScreen::presentExercise(qint16 level, qint16 exercise)
 {
-    if (!isPosition(levelctr, exerctr))
+    if (!isPosition(level, exercise))
         return;
-    showPositionCaptions(levelctr, exerctr);
-    setInstructions(levelctr == passageLevel ? QStringLiteral("Type the missing WORDS in")
-                                             : QStringLiteral("Type the missing CHARACTERS in"),
+    showPositionCaptions(level, exercise);
+    setInstructions(level == passageLevel ? QStringLiteral("Type the missing WORDS in")
+                                          : QStringLiteral("Type the missing CHARACTERS in"),
                     QStringLiteral("the gray box below and click ENTER."));
-    m_imgEx[levelctr][exerctr]->show();
-    m_txtValue->setText(expectedAnswer(levelctr, exerctr));
-    m_tbEntry->setTypedCase(typedCaseAt(levelctr));
+    m_imgEx[level][exercise]->show();
+    setExpectedAnswer(Gapwise::expectedAnswer(level, exercise));
+    m_tbEntry->setTypedCase(typedCaseAt(level));
 }
 
 void GapwiseScreen::chooseInputControl()
@@ -109,21 +109,10 @@ void GapwiseScreen::submitAnswer(QWidget *source)
     // Feedback runs: the answer was given and the box is closed.
     if (!m_tbEntry->isEnabled())
         return;
-    setBusy(source);
-    const QString shown = normaliseAnswer(m_tbEntry->text(), levelctr);
+    const QString shown = normaliseAnswer(m_tbEntry->text(), level());
     if (shown != m_tbEntry->text())
         m_tbEntry->setText(shown);
-    if (isRightAnswer(m_tbEntry->text(), m_txtValue->text())) {
-        m_tbEntry->setEnabled(false);
-        m_tbPrev->setEnabled(false);
-        m_tbNext->setEnabled(false);
-        m_cmdEnter->setEnabled(false);
-        m_cmdExit->setEnabled(false);
-        rightAnswer();
-    } else {
-        wrongAnswer();
-    }
-    setIdle(source);
+    judgeTypedAnswer(source, m_tbEntry->text());
 }
 
 } // namespace Gapwise

@@ -28,8 +28,8 @@ public:
     void submitAnswer(QWidget *source);
 
 protected:
-    void InitializeScreen() override;
-    void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
+    void clearExercise() override;
+    void presentExercise(qint16 level, qint16 exercise) override;
     void chooseInputControl() override;
     void stopAnswerInput() override;
     void wrongAnswerSteps() override;

@@ -117,30 +117,30 @@ QPolygonF MatchLine::polyline(int piecesPerSegment) const
     return points;
 }
 
-MatchDrawing matchDrawing(qint16 levelctr, qint16 exerctr)
+MatchDrawing matchDrawing(qint16 level, qint16 exercise)
 {
     MatchDrawing drawing;
-    const std::optional<Matches> matches = matchesAt(levelctr, exerctr);
+    const std::optional<Matches> matches = matchesAt(level, exercise);
     if (!matches)
         return drawing;
-    drawing.level = levelctr;
-    drawing.exercise = exerctr;
-    const bool coloured = levelctr == firstMatchingLevel + 1;
+    drawing.level = level;
+    drawing.exercise = exercise;
+    const bool coloured = level == firstMatchingLevel + 1;
     drawing.penWidth = coloured ? 3.5 : 3;
     for (int letter = 0; letter < 4; ++letter) {
         MatchLine &line = drawing.lines[std::size_t(letter)];
         line.letter = letter;
         line.colour = coloured ? lineColours[std::size_t(letter)] : QColor(Qt::black);
     }
-    if (levelctr == firstMatchingLevel) {
+    if (level == firstMatchingLevel) {
         for (int letter = 0; letter < 4; ++letter) {
             const int number = (*matches)[std::size_t(letter)];
-            const qreal shift = straightShift[std::size_t(exerctr)][std::size_t(letter)];
+            const qreal shift = straightShift[std::size_t(exercise)][std::size_t(letter)];
             drawing.lines[std::size_t(letter)].segments.append(straight(
                 QPointF(lineStartX, laneY(letter) + shift), QPointF(lineEndX, laneY(number - 1) + shift)));
         }
     } else {
-        buildRoute(drawing, routeTable[std::size_t(levelctr - firstMatchingLevel - 1)][std::size_t(exerctr)]);
+        buildRoute(drawing, routeTable[std::size_t(level - firstMatchingLevel - 1)][std::size_t(exercise)]);
     }
     return drawing;
 }

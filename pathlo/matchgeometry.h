@@ -151,7 +151,7 @@ struct MatchDrawing
 
 // The drawing of the matching position's picture, built from its matches and
 // route; an invalid drawing elsewhere.
-MatchDrawing matchDrawing(qint16 levelctr, qint16 exerctr);
+MatchDrawing matchDrawing(qint16 level, qint16 exercise);
 
 // Where two lines cross, and the smaller angle between them there (degrees).
 struct Crossing

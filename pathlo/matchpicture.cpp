@@ -64,10 +64,10 @@ void paintMatchPicture(QPainter &painter, const QRectF &target, const MatchDrawi
     painter.restore();
 }
 
-MatchPicture::MatchPicture(qint16 levelctr, qint16 exerctr, QWidget *parent)
-    : QWidget(parent), m_drawing(matchDrawing(levelctr, exerctr))
+MatchPicture::MatchPicture(qint16 level, qint16 exercise, QWidget *parent)
+    : QWidget(parent), m_drawing(matchDrawing(level, exercise))
 {
-    setObjectName(QStringLiteral("imgEx%1(%2)").arg(levelctr).arg(exerctr));
+    setObjectName(QStringLiteral("imgEx%1(%2)").arg(level).arg(exercise));
     setAccessibleName(QStringLiteral("Letters A to D joined by lines to the numbers 1 to 4"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -24,7 +24,7 @@ class MatchPicture : public QWidget
 {
     Q_OBJECT
 public:
-    MatchPicture(qint16 levelctr, qint16 exerctr, QWidget *parent = nullptr);
+    MatchPicture(qint16 level, qint16 exercise, QWidget *parent = nullptr);
 
     const MatchDrawing &drawing() const { return m_drawing; }
 

@@ -74,16 +74,16 @@ constexpr std::array<ShapeButtonInfo, shapeCount> shapeButtons = {{
 
 } // namespace
 
-bool isPosition(qint16 levelctr, qint16 exerctr)
+bool isPosition(qint16 level, qint16 exercise)
 {
-    return levelctr >= 0 && levelctr < levelCount && exerctr >= 0 &&
-           exerctr < exercisesPerLevel[std::size_t(levelctr)];
+    return level >= 0 && level < levelCount && exercise >= 0 &&
+           exercise < exercisesPerLevel[std::size_t(level)];
 }
 
-std::optional<Figure> figureAt(qint16 levelctr, qint16 exerctr)
+std::optional<Figure> figureAt(qint16 level, qint16 exercise)
 {
     for (const Figure &figure : figures) {
-        if (figure.level == levelctr && figure.exercise == exerctr)
+        if (figure.level == level && figure.exercise == exercise)
             return figure;
     }
     return std::nullopt;
@@ -107,11 +107,11 @@ const ShapeButtonInfo &shapeButton(Shape shape)
     return shapeButtons[std::size_t(shape)];
 }
 
-std::optional<Matches> matchesAt(qint16 levelctr, qint16 exerctr)
+std::optional<Matches> matchesAt(qint16 level, qint16 exercise)
 {
-    if (!isPosition(levelctr, exerctr) || levelctr < firstMatchingLevel)
+    if (!isPosition(level, exercise) || level < firstMatchingLevel)
         return std::nullopt;
-    return matchTable[std::size_t(levelctr - firstMatchingLevel)][std::size_t(exerctr)];
+    return matchTable[std::size_t(level - firstMatchingLevel)][std::size_t(exercise)];
 }
 
 QString answerText(const Matches &matches)
@@ -126,15 +126,15 @@ QString answerText(const Matches &matches)
     return text;
 }
 
-QString expectedAnswer(qint16 levelctr, qint16 exerctr)
+QString expectedAnswer(qint16 level, qint16 exercise)
 {
-    const std::optional<Matches> matches = matchesAt(levelctr, exerctr);
+    const std::optional<Matches> matches = matchesAt(level, exercise);
     return matches ? answerText(*matches) : QString();
 }
 
-std::array<QString, 2> instructionLines(qint16 levelctr)
+std::array<QString, 2> instructionLines(qint16 level)
 {
-    if (levelctr > 1)
+    if (level > 1)
         return {QStringLiteral("Type the LETTER-NUMBER matches in"),
                 QStringLiteral("the gray box below and click ENTER.")};
     return {QStringLiteral("Follow the dots and click on"), QStringLiteral("the shape they make.")};

@@ -15,10 +15,10 @@ inline constexpr std::array<qint16, levelCount> exercisesPerLevel = {2, 3, 5, 5,
 // Levels 1 and 2 follow dots; levels 3 to 5 match letters to numbers.
 inline constexpr qint16 firstMatchingLevel = 2;
 
-bool isPosition(qint16 levelctr, qint16 exerctr);
-inline bool isDotLevel(qint16 levelctr)
+bool isPosition(qint16 level, qint16 exercise);
+inline bool isDotLevel(qint16 level)
 {
-    return levelctr >= 0 && levelctr < firstMatchingLevel;
+    return level >= 0 && level < firstMatchingLevel;
 }
 
 // The two dot arrays, imgEx0 and imgEx1.
@@ -57,7 +57,7 @@ inline constexpr const Figure &figureOf(Shape shape)
 }
 
 // The figure presented at a position; none on the matching levels.
-std::optional<Figure> figureAt(qint16 levelctr, qint16 exerctr);
+std::optional<Figure> figureAt(qint16 level, qint16 exercise);
 
 // (Left, Top) of a dot in twips; a null point outside the arrays.
 QPoint dotPosition(int array, qint16 index);
@@ -89,14 +89,14 @@ inline constexpr std::array<std::array<Matches, 5>, matchingLevels> matchTable =
 }};
 
 // The matches of a matching position; empty elsewhere.
-std::optional<Matches> matchesAt(qint16 levelctr, qint16 exerctr);
+std::optional<Matches> matchesAt(qint16 level, qint16 exercise);
 // "A3 B2 C4 D1": each letter with its number, in letter order.
 QString answerText(const Matches &matches);
 // The accepted typed answer of a matching position; empty elsewhere.
-QString expectedAnswer(qint16 levelctr, qint16 exerctr);
+QString expectedAnswer(qint16 level, qint16 exercise);
 
 // The two instruction lines: dot levels ask for the shape, matching levels
 // for the typed matches.
-std::array<QString, 2> instructionLines(qint16 levelctr);
+std::array<QString, 2> instructionLines(qint16 level);
 
 } // namespace Pathlo

@@ -9,6 +9,7 @@
 #include "screens/feedback.h"
 #include "shapebutton.h"
 #include "typing/answerentry.h"
+#include "typing/answertext.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,43 +108,39 @@ void PathloScreen::stopTimers()
     m_timer2->stop();
 }
 
-void PathloScreen::InitializeScreen()
+void PathloScreen::clearExercise()
 {
-    ExerciseScreen::InitializeScreen();
+    ExerciseScreen::clearExercise();
     m_cmdEnter->hide();
     for (const Shape shape : resetOrder)
         m_shapeButtons[std::size_t(shape)]->hide();
     m_tbEntry->hide();
-    for (counter = 0; counter <= 47; ++counter) {
-        for (int array = 0; array < dotArrayCount; ++array) {
-            dot(array, counter)->setColours(white, white);
-            dot(array, counter)->hide();
+    for (const auto &dots : m_dots) {
+        for (DotShape *each : dots) {
+            each->setColours(white, white);
+            each->hide();
         }
     }
-    for (counter = 48; counter <= 64; ++counter) {
-        dot(1, counter)->setColours(white, white);
-        dot(1, counter)->hide();
-    }
-    for (counter = 0; counter <= 4; ++counter) {
-        for (auto &level : m_pictures)
-            level[std::size_t(counter)]->hide();
+    for (auto &level : m_pictures) {
+        for (MatchPicture *picture : level)
+            picture->hide();
     }
 }
 
-void PathloScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
+void PathloScreen::presentExercise(qint16 level, qint16 exercise)
 {
-    if (!isPosition(levelctr, exerctr))
+    if (!isPosition(level, exercise))
         return;
-    showPositionCaptions(levelctr, exerctr);
-    const std::array<QString, 2> lines = instructionLines(levelctr);
+    showPositionCaptions(level, exercise);
+    const std::array<QString, 2> lines = instructionLines(level);
     setInstructions(lines[0], lines[1]);
-    if (const std::optional<Figure> figure = figureAt(levelctr, exerctr)) {
+    if (const std::optional<Figure> figure = figureAt(level, exercise)) {
         for (const Shape shape : resetOrder) {
-            if (shapeButton(shape).level == levelctr)
+            if (shapeButton(shape).level == level)
                 m_shapeButtons[std::size_t(shape)]->show();
         }
-        timer2ctr = figure->first;
-        for (const qint16 index : trailDots(*figure, timer2ctr))
+        m_trailPosition = figure->first;
+        for (const qint16 index : trailDots(*figure, m_trailPosition))
             showDot(figure->array, index, true);
         m_timer2->start();
         return;
@@ -151,8 +148,8 @@ void PathloScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
     m_cmdEnter->setEnabled(true);
     m_cmdEnter->show();
     m_tbEntry->show();
-    m_pictures[std::size_t(levelctr - firstMatchingLevel)][std::size_t(exerctr)]->show();
-    m_txtValue->setText(expectedAnswer(levelctr, exerctr));
+    m_pictures[std::size_t(level - firstMatchingLevel)][std::size_t(exercise)]->show();
+    setExpectedAnswer(Pathlo::expectedAnswer(level, exercise));
 }
 
 void PathloScreen::enableLevelButtons(qint16 level, bool enabled)
@@ -173,8 +170,8 @@ void PathloScreen::wrongAnswerSteps()
 
 void PathloScreen::chooseInputControl()
 {
-    if (isDotLevel(levelctr)) {
-        enableLevelButtons(levelctr, true);
+    if (isDotLevel(level())) {
+        enableLevelButtons(level(), true);
         ExerciseScreen::chooseInputControl();
         return;
     }
@@ -186,21 +183,21 @@ void PathloScreen::chooseInputControl()
 
 void PathloScreen::stopAnswerInput()
 {
-    if (isDotLevel(levelctr))
-        enableLevelButtons(levelctr, false);
+    if (isDotLevel(level()))
+        enableLevelButtons(level(), false);
     else
         m_tbEntry->setAnswerInputEnabled(false);
 }
 
 void PathloScreen::timer2Tick()
 {
-    const std::optional<Figure> figure = figureAt(levelctr, exerctr);
+    const std::optional<Figure> figure = figureAt(level(), exercise());
     if (!figure)
         return;
-    const TrailStep step = trailTick(*figure, timer2ctr);
+    const TrailStep step = trailTick(*figure, m_trailPosition);
     showDot(figure->array, step.hide, false);
     showDot(figure->array, step.show, true);
-    timer2ctr = step.next;
+    m_trailPosition = step.next;
 }
 
 void PathloScreen::shapeClicked(Shape shape)
@@ -210,11 +207,11 @@ void PathloScreen::shapeClicked(Shape shape)
     if (!button->isEnabled() || button->isHidden())
         return;
     setBusy(button);
-    if (isRightShape(shape, exerctr)) {
+    if (isRightShape(shape, exercise())) {
         m_timer2->stop();
         const Figure &figure = figureOf(shape);
-        for (counter = 0; counter < dotsInArray[std::size_t(figure.array)]; ++counter)
-            showDot(figure.array, counter, figure.contains(counter));
+        for (qint16 index = 0; index < dotsInArray[std::size_t(figure.array)]; ++index)
+            showDot(figure.array, index, figure.contains(index));
         rightAnswer();
     } else {
         wrongAnswer();
@@ -227,21 +224,10 @@ void PathloScreen::submitAnswer(QWidget *source)
     // The box is closed while feedback runs, and absent on the dot levels.
     if (!m_tbEntry->isEnabled() || m_tbEntry->isHidden())
         return;
-    setBusy(source);
     const QString trimmed = trimBlanks(m_tbEntry->text());
     if (trimmed != m_tbEntry->text())
         m_tbEntry->setText(trimmed);
-    if (isRightAnswer(m_tbEntry->text(), m_txtValue->text())) {
-        m_tbEntry->setEnabled(false);
-        m_tbPrev->setEnabled(false);
-        m_tbNext->setEnabled(false);
-        m_cmdEnter->setEnabled(false);
-        m_cmdExit->setEnabled(false);
-        rightAnswer();
-    } else {
-        wrongAnswer();
-    }
-    setIdle(source);
+    judgeTypedAnswer(source, m_tbEntry->text());
 }
 
 } // namespace Pathlo

@@ -30,8 +30,10 @@ public:
 
     void stopTimers() override;
 
-    // Tick handler of Timer2: the trail moves one dot on.
+    // Tick handler of Timer2: the trail moves one dot on. Where the trail
+    // stands (the dot its next tick starts from).
     void timer2Tick();
+    qint16 trailPosition() const { return m_trailPosition; }
     // Click handler of the shape buttons.
     void shapeClicked(Pathlo::Shape shape);
     // Judges the text of the box; source is the control that submitted it.
@@ -40,11 +42,9 @@ public:
     // A dot of imgEx0 or imgEx1; null outside the arrays.
     DotShape *dot(int array, qint16 index) const;
 
-    qint16 timer2ctr = 0;
-
 protected:
-    void InitializeScreen() override;
-    void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
+    void clearExercise() override;
+    void presentExercise(qint16 level, qint16 exercise) override;
     void chooseInputControl() override;
     void stopAnswerInput() override;
     void wrongAnswerSteps() override;
@@ -59,6 +59,7 @@ private:
     Tovik::AnswerEntry *m_tbEntry = nullptr;
     QPushButton *m_cmdEnter = nullptr;
     QTimer *m_timer2 = nullptr;
+    qint16 m_trailPosition = 0;
 };
 
 } // namespace Pathlo

@@ -60,15 +60,14 @@ inline bool answer(Tovik::ExerciseScreen *screen, bool right)
         return true;
     }
     auto *entry = screen->findChild<QLineEdit *>(QStringLiteral("tbEntry"));
-    auto *expected = screen->findChild<QLineEdit *>(QStringLiteral("txtValue"));
-    if (!entry || !entry->isVisible() || !expected)
+    if (!entry || !entry->isVisible())
         return false;
     // After a wrong answer the box has the keyboard with its text selected,
     // so that typing replaces it; a click would only move the caret.
     if (!entry->hasFocus())
         Pointer::click(entry);
     QWindow *window = Pointer::windowOf(screen);
-    for (QChar c : right ? expected->text() : QStringLiteral("#"))
+    for (QChar c : right ? screen->expectedAnswer() : QStringLiteral("#"))
         QTest::keyClick(window, c.toLatin1());
     QTest::keyClick(window, Qt::Key_Return);
     return true;

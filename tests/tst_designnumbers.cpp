@@ -87,7 +87,6 @@ void TestDesignNumbers::controlsStandInTheirBoxes_data()
         row(program, "exercise", "tbNext", QRect(7440, 7920, 1575, 495), 20.25);
         row(program, "exercise", "cmdExit", QRect(10200, 6840, 1455, 735), 20.25);
         row(program, "exercise", "imgPrt", QRect(10440, 7680, 975, 855), 0);
-        row(program, "exercise", "txtValue", QRect(240, 2400, 150, 495), 0);
     }
 
     // The title of each program.

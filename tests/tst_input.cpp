@@ -34,9 +34,9 @@ public:
     QFuture<PrinterPresence> discover() override
     {
         PrinterPresence presence;
-        presence.numPrtNT = 1;
-        presence.numPrt9x = 1;
-        presence.sPrt = QStringLiteral("1");
+        presence.detailedCount = 1;
+        presence.briefCount = 1;
+        presence.printerFlag = QStringLiteral("1");
         return QtFuture::makeReadyFuture(presence);
     }
     QFuture<bool> print(const Worksheet &) override
@@ -68,15 +68,15 @@ QList<QTimer *> exerciseTimers(const QWidget *screen)
 
 QString position(const ExerciseScreen *screen)
 {
-    return QStringLiteral("%1.%2").arg(screen->levelctr + 1).arg(screen->exerctr + 1);
+    return QStringLiteral("%1.%2").arg(screen->level() + 1).arg(screen->exercise() + 1);
 }
 
 QString stepped(const ExerciseScreen *screen, qint16 level, qint16 exercise, bool forward)
 {
     if (forward)
-        screen->GetNextCtrs(level, exercise);
+        screen->config().positions.next(level, exercise);
     else
-        screen->GetPrevCtrs(level, exercise);
+        screen->config().positions.prev(level, exercise);
     return QStringLiteral("%1.%2").arg(level + 1).arg(exercise + 1);
 }
 
@@ -234,7 +234,7 @@ void TestInput::exerciseControlsTakeADoubleClickAsOneClick()
     QVERIFY(m_sound.played.isEmpty());
 
     // The next click is a click again.
-    const QString twice = stepped(screen, screen->levelctr, screen->exerctr, forward);
+    const QString twice = stepped(screen, screen->level(), screen->exercise(), forward);
     Pointer::click(target);
     settle();
     // The keyboard is where one click leaves it (Prev, or the answer box),
@@ -307,7 +307,7 @@ void TestInput::clickThatChangesTheScreenNeverReachesTheNewOne()
     } else {
         auto *title = qobject_cast<TitleScreen *>(window.currentScreen());
         QVERIFY(title);
-        QCOMPARE(title->boyctr, qint16(0));
+        QCOMPARE(title->figureFrame(), qint16(0));
         title->timer1Tick();
         Pointer::click(Testing::control(title, "imgBoy(1)"));
         settle();
@@ -349,14 +349,14 @@ void TestInput::fragmentTakesADoubleClickAsOneClick()
 
     // The first target, double-clicked: found once, and nothing is wrong.
     Pointer::doubleClick(view, Qt::LeftButton, first);
-    QCOMPARE(screen->counter, qint16(1));
+    QCOMPARE(screen->foundCount(), qint16(1));
     QCOMPARE(colour(), PassageScreen::foundColour());
     QVERIFY(!Testing::control(screen, "imgWrong")->isVisible());
     QVERIFY(m_sound.played.isEmpty());
 
     // A found target double-clicked: one wrong click, one sound.
     Pointer::doubleClick(view, Qt::LeftButton, first);
-    QCOMPARE(screen->counter, qint16(1));
+    QCOMPARE(screen->foundCount(), qint16(1));
     QVERIFY(Testing::control(screen, "imgWrong")->isVisible());
     QCOMPARE(m_sound.played.size(), 1);
 
@@ -396,7 +396,7 @@ void TestInput::quickClicksOnNeighbouringFragmentsAreTwoClicks()
     };
     for (int i = 0; i < k; ++i)
         Pointer::click(view, Qt::LeftButton, boxOf(row->answers[i]).center());
-    QCOMPARE(screen->counter, qint16(k));
+    QCOMPARE(screen->foundCount(), qint16(k));
     const QRect left = boxOf(before->index);
     const QRect target = boxOf(row->answers[k]);
     QCOMPARE(left.right() + 1, target.left()); // the pieces touch
@@ -407,7 +407,7 @@ void TestInput::quickClicksOnNeighbouringFragmentsAreTwoClicks()
     QCOMPARE(atView.doubleClicks, 1); // the second press came as a double-click press
     // The piece before: a wrong click. The target: found.
     QCOMPARE(m_sound.played.size(), 1);
-    QCOMPARE(screen->counter, qint16(k + 1));
+    QCOMPARE(screen->foundCount(), qint16(k + 1));
     QCOMPARE(screen->fragment(row->level, row->answers[k])->colour, PassageScreen::foundColour());
     QVERIFY(!Testing::control(screen, "imgWrong")->isVisible());
 }
@@ -462,9 +462,7 @@ void TestInput::keysThatTypeNothingAreNoKeyPress()
         ExerciseScreen *screen = exerciseAlone(name);
         for (const char *fieldName : {"tbNext", "tbPrev"}) {
             const QString where = name + QLatin1Char(' ') + QLatin1String(fieldName);
-            screen->levelctr = 0;
-            screen->exerctr = 0;
-            screen->LoadScreen();
+            screen->showPosition(0, 0);
             auto *field = Testing::control<QLineEdit>(screen, fieldName);
             field->setFocus(Qt::OtherFocusReason);
             const QList<QTimer *> timers = exerciseTimers(screen);

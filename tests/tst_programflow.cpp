@@ -209,7 +209,7 @@ void TestProgramFlow::titleAnimationTicksByItself()
     QVERIFY(timer->isActive());
     QVERIFY(!child(title, "imgBoy(1)")->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(child(title, "imgBoy(1)")->isVisible(), 10000);
-    QCOMPARE(title->boyctr, qint16(1));
+    QCOMPARE(title->figureFrame(), qint16(1));
     QVERIFY(child(title, "imgEyeR")->isVisible());
     QVERIFY(!child(title, "imgEyeC")->isVisible());
 }
@@ -221,10 +221,10 @@ void TestProgramFlow::onlyNameEyeAndFigureDuringTheAnimation()
     auto *title = current<TitleScreen>(*run);
     // A printer is known from the start: its icon still waits for the end.
     run->printers.answer(onePrinter());
-    QTRY_COMPARE(title->sPrt, QStringLiteral("1"));
+    QTRY_COMPARE(title->printerPresence().printerFlag, QStringLiteral("1"));
     // The ticks are given by hand from here.
     title->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
-    QCOMPARE(title->boyctr, qint16(0));
+    QCOMPARE(title->figureFrame(), qint16(0));
     QList<QWidget *> endOnly{child(title, "cmdEnter"), child(title, "cmdExit"), child(title, "imgPrt"),
                              child(title, "lblGapwise")};
     for (QWidget *part : title->findChildren<QWidget *>()) {
@@ -283,7 +283,7 @@ void TestProgramFlow::returnToMainReplaysTheAnimation()
     QVERIFY(exercise.isNull());
     auto *title = current<TitleScreen>(*run);
     QVERIFY(title);
-    QCOMPARE(title->boyctr, qint16(0));
+    QCOMPARE(title->figureFrame(), qint16(0));
     QVERIFY(title->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
     QVERIFY(child(title, "lblT")->isVisible());
     QVERIFY(!child(title, "cmdEnter")->isVisible());
@@ -298,8 +298,8 @@ void TestProgramFlow::everyVisitStartsAtTheFirstExercise()
         QTest::mouseClick(child(title, "cmdEnter"), Qt::LeftButton);
         settle();
         auto *exercise = current<ExerciseScreen>(*run);
-        QCOMPARE(exercise->levelctr, qint16(0));
-        QCOMPARE(exercise->exerctr, qint16(0));
+        QCOMPARE(exercise->level(), qint16(0));
+        QCOMPARE(exercise->exercise(), qint16(0));
         for (int step = 0; step < 7; ++step)
             QTest::mouseClick(child(exercise, "tbNext"), Qt::LeftButton);
         QCOMPARE(qobject_cast<QLabel *>(child(exercise, "lblLevel"))->text(), QStringLiteral("Level  2"));

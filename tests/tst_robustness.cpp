@@ -116,9 +116,9 @@ void TestRobustness::randomInputKeepsAValidState()
             shown += any->isVisible();
         QCOMPARE(shown, 1);
         if (auto *exercise = qobject_cast<ExerciseScreen *>(screen))
-            QVERIFY(frame.positions.contains(exercise->levelctr, exercise->exerctr));
+            QVERIFY(frame.positions.contains(exercise->level(), exercise->exercise()));
         else if (auto *title = qobject_cast<TitleScreen *>(screen))
-            QVERIFY(title->boyctr >= 0 && title->boyctr <= 7);
+            QVERIFY(title->figureFrame() >= 0 && title->figureFrame() <= 7);
         QVERIFY(screen->isVisible());
     }
     qInfo("%s: %d restarts after Quit", qPrintable(name), restarts);

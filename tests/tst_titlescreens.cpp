@@ -97,15 +97,15 @@ void TestTitleScreens::beforeTheFirstTick()
     QVERIFY(!shown(s, "imgEyeR"));
     for (int frame = 1; frame <= 7; ++frame)
         QVERIFY(!shown(s, QStringLiteral("imgBoy(%1)").arg(frame)));
-    for (const char *hidden : {"lblGapwise", "cmdEnter", "cmdExit", "imgPrt", "List1"})
+    for (const char *hidden : {"lblGapwise", "cmdEnter", "cmdExit", "imgPrt"})
         QVERIFY2(!shown(s, QString::fromLatin1(hidden)), hidden);
     for (QWidget *part : sampleParts(s))
         QVERIFY(!part->isVisible());
     auto *timer = s->findChild<QTimer *>(QStringLiteral("Timer1"));
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(timer->isActive());
-    QCOMPARE(screen->boyctr, qint16(0));
-    QCOMPARE(screen->appPath, QStringLiteral("/opt/tovik/"));
+    QCOMPARE(screen->figureFrame(), qint16(0));
+    QCOMPARE(screen->programFolder(), QStringLiteral("/opt/tovik/"));
     // The family name: white on blue, the eye between T and VIK.
     auto *t = qobject_cast<QLabel *>(child(s, "lblT"));
     QCOMPARE(t->palette().color(QPalette::WindowText), white);

@@ -8,7 +8,7 @@
 
 namespace Truvex {
 
-// Levels 1 to 3 (levelctr 0..2) are clicked, levels 4 and 5 typed.
+// Levels 1 to 3 (level 0..2) are clicked, levels 4 and 5 typed.
 inline constexpr qint16 clickLevels = 3;
 inline bool isTypingLevel(qint16 level)
 {

@@ -3,8 +3,8 @@
 
 #include "screens/feedback.h"
 #include "surface/captionlabel.h"
-#include "truvexanswer.h"
 #include "truvexcontent.h"
+#include "typing/answertext.h"
 #include "typing/sentenceentry.h"
 
 #include <QLabel>
@@ -107,29 +107,28 @@ PassageScreen::Content TruvexScreen::passageContent()
     return {clickExercises(), clickPassages(), clickLevelDesigns(), nullptr, Qt::AlignCenter, false};
 }
 
-void TruvexScreen::InitializeScreen()
+void TruvexScreen::clearExercise()
 {
-    // Frame controls enabled again, List1, every click page and fragment hidden.
-    PassageScreen::InitializeScreen();
+    // Frame controls enabled again, every click page and fragment hidden.
+    PassageScreen::clearExercise();
     m_cmdEnter->setEnabled(false);
     m_cmdEnter->hide();
     m_lblAnswer->hide();
     m_tbEntry->hide();
-    for (ctr = 0; ctr <= 4; ++ctr) {
-        for (auto &pages : m_sentencePages)
-            pages.at(ctr)->hide();
-        for (auto &labels : m_sentences)
-            labels.at(ctr)->hide();
+    for (auto &pages : m_sentencePages) {
+        for (QWidget *page : pages)
+            page->hide();
+    }
+    for (auto &labels : m_sentences) {
+        for (QWidget *label : labels)
+            label->hide();
     }
 }
 
-void TruvexScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
+void TruvexScreen::presentExercise(qint16 level, qint16 exercise)
 {
-    setCaption(m_lblExercise, QStringLiteral("Exercise  %1").arg(exerctr + 1));
-    m_lblExercise->setAccessibleName(m_lblExercise->text().simplified());
-    counter = 0;
-    solved = false;
-    if (isTypingLevel(levelctr)) {
+    showPositionCaptions(level, exercise);
+    if (isTypingLevel(level)) {
         setInstructions(QStringLiteral("Type the words which are REAL in"),
                         QStringLiteral("the gray box below and click ENTER."));
         m_cmdEnter->setEnabled(true);
@@ -142,26 +141,22 @@ void TruvexScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
         m_cmdEnter->hide();
         m_tbEntry->hide();
     }
-    setCaption(m_lblLevel, QStringLiteral("Level  %1").arg(levelctr + 1));
-    m_lblLevel->setAccessibleName(m_lblLevel->text().simplified());
-
-    if (!isTypingLevel(levelctr)) {
-        const PassageExercise *row = findExercise(content().rows, levelctr, exerctr);
+    if (!isTypingLevel(level)) {
+        const PassageExercise *row = findExercise(content().rows, level, exercise);
         if (!row)
             return;
-        answer = row->count;
         // Hidden until the last real word is found.
-        setCaption(m_lblAnswer, correctSentence(levelctr, exerctr));
+        setCaption(m_lblAnswer, correctSentence(level, exercise));
         m_lblAnswer->setAccessibleName(m_lblAnswer->text().simplified());
         presentPassage(*row);
         return;
     }
-    const SentenceExercise *row = findSentence(levelctr, exerctr);
+    const SentenceExercise *row = findSentence(level, exercise);
     if (!row)
         return;
-    m_txtValue->setText(QString::fromUtf8(row->target));
-    m_sentencePages[levelctr - clickLevels][exerctr]->show();
-    m_sentences[levelctr - clickLevels][exerctr]->show();
+    setExpectedAnswer(QString::fromUtf8(row->target));
+    m_sentencePages[level - clickLevels][exercise]->show();
+    m_sentences[level - clickLevels][exercise]->show();
 }
 
 void TruvexScreen::wrongAnswerSteps()
@@ -174,7 +169,7 @@ void TruvexScreen::wrongAnswerSteps()
 
 void TruvexScreen::chooseInputControl()
 {
-    if (!isTypingLevel(levelctr)) {
+    if (!isTypingLevel(level())) {
         ExerciseScreen::chooseInputControl();
         return;
     }
@@ -211,24 +206,13 @@ void TruvexScreen::passageComplete()
 void TruvexScreen::submitAnswer()
 {
     // Feedback runs, or no sentence is on display: nothing to judge.
-    if (!isTypingLevel(levelctr) || !m_tbEntry->isEnabled() || !m_cmdEnter->isEnabled())
+    if (!isTypingLevel(level()) || !m_tbEntry->isEnabled() || !m_cmdEnter->isEnabled())
         return;
-    setBusy(m_cmdEnter);
     const QString typed = m_tbEntry->text();
     const QString trimmed = trimBlanks(typed);
     if (trimmed != typed)
         m_tbEntry->setPlainText(trimmed);
-    if (isRightSentence(m_tbEntry->text(), m_txtValue->text())) {
-        m_tbEntry->setEnabled(false);
-        m_tbPrev->setEnabled(false);
-        m_tbNext->setEnabled(false);
-        m_cmdEnter->setEnabled(false);
-        m_cmdExit->setEnabled(false);
-        rightAnswer();
-    } else {
-        wrongAnswer();
-    }
-    setIdle(m_cmdEnter);
+    judgeTypedAnswer(m_cmdEnter, m_tbEntry->text());
 }
 
 } // namespace Truvex

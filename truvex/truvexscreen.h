@@ -31,8 +31,8 @@ public:
     static QColor answerColour() { return QColor(255, 0, 0); }
 
 protected:
-    void InitializeScreen() override;
-    void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
+    void clearExercise() override;
+    void presentExercise(qint16 level, qint16 exercise) override;
     void chooseInputControl() override;
     void stopAnswerInput() override;
     void wrongAnswerSteps() override;

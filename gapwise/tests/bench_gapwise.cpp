@@ -78,7 +78,7 @@ void BenchGapwise::judgeFullBox()
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     auto *next = screen.findChild<QLineEdit *>(QStringLiteral("tbNext"));
-    while (screen.levelctr != level)
+    while (screen.level() != level)
         QTest::mouseClick(next, Qt::LeftButton);
     auto *box = screen.findChild<QLineEdit *>(QStringLiteral("tbEntry"));
     const QString text = megabyte();

@@ -93,7 +93,7 @@ QImage TestGapwisePictures::renderToPng(qint16 level, qint16 exercise, const QSi
     screen.load();
     screen.show();
     auto *next = screen.findChild<QLineEdit *>(QStringLiteral("tbNext"));
-    while (screen.levelctr != level || screen.exerctr != exercise)
+    while (screen.level() != level || screen.exercise() != exercise)
         QTest::mouseClick(next, Qt::LeftButton);
     auto *picture = screen.findChild<QWidget *>(QStringLiteral("imgEx%1(%2)").arg(level).arg(exercise));
     if (!picture || !picture->isVisible())

@@ -4,10 +4,12 @@
 #include "gappicture.h"
 #include "gapwiseanswer.h"
 #include "gapwisecontent.h"
+#include "typing/answertext.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace Tovik;
 using namespace Gapwise;
 
 class TestGapwiseRules : public QObject

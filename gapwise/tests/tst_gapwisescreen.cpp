@@ -97,10 +97,10 @@ void TestGapwiseScreen::cleanup()
 
 void TestGapwiseScreen::goTo(qint16 level, qint16 exercise)
 {
-    for (int step = 0; step < 25 && (m_screen->levelctr != level || m_screen->exerctr != exercise); ++step)
+    for (int step = 0; step < 25 && (m_screen->level() != level || m_screen->exercise() != exercise); ++step)
         QTest::mouseClick(child(QStringLiteral("tbNext")), Qt::LeftButton);
-    QCOMPARE(m_screen->levelctr, level);
-    QCOMPARE(m_screen->exerctr, exercise);
+    QCOMPARE(m_screen->level(), level);
+    QCOMPARE(m_screen->exercise(), exercise);
 }
 
 void TestGapwiseScreen::typeKeys(const QString &text)
@@ -141,8 +141,7 @@ void TestGapwiseScreen::firstExerciseIsPresentedReadyForTyping()
     QCOMPARE(child<QLabel>(QStringLiteral("lblInstruction(1)"))->text(),
              QStringLiteral("the gray box below and click ENTER."));
     QCOMPARE(visiblePictures(), QStringList{QStringLiteral("imgEx0(0)")});
-    QCOMPARE(child<QLineEdit>(QStringLiteral("txtValue"))->text(), QStringLiteral("BDFG"));
-    QVERIFY(!child(QStringLiteral("txtValue"))->isVisible());
+    QCOMPARE(m_screen->expectedAnswer(), QStringLiteral("BDFG"));
     QVERIFY(box()->isEnabled());
     QVERIFY(box()->text().isEmpty());
     QVERIFY(box()->hasFocus());
@@ -185,15 +184,15 @@ void TestGapwiseScreen::answerControlsLookAndTabOrder()
 void TestGapwiseScreen::everyPositionShowsExactlyItsOwnPicture()
 {
     for (int step = 0; step < 25; ++step) {
-        const QString name = QStringLiteral("imgEx%1(%2)").arg(m_screen->levelctr).arg(m_screen->exerctr);
+        const QString name = QStringLiteral("imgEx%1(%2)").arg(m_screen->level()).arg(m_screen->exercise());
         QCOMPARE(visiblePictures(), QStringList{name});
         // Stretched over the level's box.
         QCOMPARE(child(name)->geometry().size(), m_screen->toPixels(m_screen->designBox(child(name))).size());
         QVERIFY(!child(name)->accessibleName().isEmpty());
         QTest::mouseClick(child(QStringLiteral("tbNext")), Qt::LeftButton);
     }
-    QCOMPARE(m_screen->levelctr, qint16(0));
-    QCOMPARE(m_screen->exerctr, qint16(0));
+    QCOMPARE(m_screen->level(), qint16(0));
+    QCOMPARE(m_screen->exercise(), qint16(0));
 }
 
 void TestGapwiseScreen::passageLevelAsksForWordsAndBack()
@@ -204,8 +203,7 @@ void TestGapwiseScreen::passageLevelAsksForWordsAndBack()
     QCOMPARE(instruction->text(), QStringLiteral("Type the missing WORDS in"));
     QCOMPARE(child<QLabel>(QStringLiteral("lblInstruction(1)"))->text(),
              QStringLiteral("the gray box below and click ENTER."));
-    QCOMPARE(child<QLineEdit>(QStringLiteral("txtValue"))->text(),
-             QStringLiteral("hill tree wind sway forth"));
+    QCOMPARE(m_screen->expectedAnswer(), QStringLiteral("hill tree wind sway forth"));
     QCOMPARE(visiblePictures(), QStringList{QStringLiteral("imgEx4(0)")});
     for (int step = 0; step < 4; ++step) {
         QTest::keyClick(child(QStringLiteral("tbNext")), Qt::Key_Return);
@@ -295,14 +293,14 @@ void TestGapwiseScreen::typedAnswersAreJudged()
             for (const char *name : {"tbEntry", "tbPrev", "tbNext", "cmdEnter", "cmdExit"})
                 QVERIFY2(!child(QLatin1String(name))->isEnabled(), name);
             QVERIFY(child<QTimer>(QStringLiteral("Timer1"))->isActive());
-            QVERIFY(m_screen->levelctr != level || m_screen->exerctr != exercise);
+            QVERIFY(m_screen->level() != level || m_screen->exercise() != exercise);
         } else {
             QVERIFY(box()->isEnabled() && enter()->isEnabled());
             QVERIFY(box()->hasFocus());
             QCOMPARE(box()->selectionStart(), shown.isEmpty() ? -1 : 0);
             QCOMPARE(box()->selectedText(), shown);
-            QCOMPARE(m_screen->levelctr, level);
-            QCOMPARE(m_screen->exerctr, exercise);
+            QCOMPARE(m_screen->level(), level);
+            QCOMPARE(m_screen->exercise(), exercise);
         }
     }
 }
@@ -384,7 +382,7 @@ void TestGapwiseScreen::boxAndButtonAreDeadDuringFeedback()
     m_screen->submitAnswer(box());
     QCOMPARE(box()->text(), QStringLiteral("BDFG"));
     QCOMPARE(m_sound.played, QStringList{rightSound});
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     QVERIFY(child<QTimer>(QStringLiteral("Timer1"))->isActive());
     // The solved exercise stays on display until the feedback ends.
     QCOMPARE(child<QLabel>(QStringLiteral("lblExercise"))->text(), QStringLiteral("Exercise  1"));
@@ -425,7 +423,7 @@ void TestGapwiseScreen::enterPressedManyTimesJudgesEachOnceAndAdvancesOnce()
         QTest::mouseClick(enter(), Qt::LeftButton);
     }
     QCOMPARE(m_sound.played.count(rightSound), 1);
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
 }
 
 void TestGapwiseScreen::wildInputIsJudgedWrong_data()
@@ -501,8 +499,8 @@ void TestGapwiseScreen::allTwentyFiveExercisesPlayedByTyping()
     for (int i = 0; i < typed.size(); ++i) {
         const qint16 level = qint16(i / 5);
         const qint16 exercise = qint16(i % 5);
-        QCOMPARE(m_screen->levelctr, level);
-        QCOMPARE(m_screen->exerctr, exercise);
+        QCOMPARE(m_screen->level(), level);
+        QCOMPARE(m_screen->exercise(), exercise);
         QCOMPARE(child<QLabel>(QStringLiteral("lblLevel"))->text(),
                  QStringLiteral("Level  %1").arg(level + 1));
         QCOMPARE(child<QLabel>(QStringLiteral("lblExercise"))->text(),
@@ -511,7 +509,7 @@ void TestGapwiseScreen::allTwentyFiveExercisesPlayedByTyping()
         QVERIFY(box()->hasFocus());
         typeKeys(typed.at(i));
         QTest::keyClick(box(), Qt::Key_Return);
-        QCOMPARE(box()->text(), child<QLineEdit>(QStringLiteral("txtValue"))->text());
+        QCOMPARE(box()->text(), m_screen->expectedAnswer());
         QVERIFY2(m_sound.played.last() == rightSound, qPrintable(typed.at(i)));
         feedbackToTheEnd();
     }

@@ -145,9 +145,7 @@ void TestMirrixScreen::cleanup()
 
 void TestMirrixScreen::goTo(qint16 level, qint16 exercise)
 {
-    m_screen->levelctr = level;
-    m_screen->exerctr = exercise;
-    m_screen->LoadScreen();
+    m_screen->showPosition(level, exercise);
 }
 
 QString TestMirrixScreen::strayFragments()
@@ -356,10 +354,10 @@ void TestMirrixScreen::clicksAreJudgedInReadingOrder()
     // Found targets stay mirrored when red.
     for (qint16 index : red)
         QVERIFY(isMirrored(level, index));
-    QCOMPARE(m_screen->counter, qint16(red.size()));
+    QCOMPARE(m_screen->foundCount(), qint16(red.size()));
     QCOMPARE(m_sound.played.count(wrongSound), wrongSounds);
     QCOMPARE(m_sound.played.count(rightSound), complete ? 1 : 0);
-    QCOMPARE(m_screen->solved, complete);
+    QCOMPARE(m_screen->isSolved(), complete);
     QCOMPARE(child("imgRight")->isVisible(), complete);
     QCOMPARE(child("imgWrong")->isVisible(),
              !complete && wrongSounds > 0 && clicks.size() > red.size() && !red.contains(clicks.last()));
@@ -399,13 +397,13 @@ void TestMirrixScreen::completionHandsOverToTheNextExercise()
         clickOn(0, index);
     QVERIFY(m_sound.played.isEmpty());
     clickOn(0, 10);
-    QVERIFY(m_screen->solved);
+    QVERIFY(m_screen->isSolved());
     QCOMPARE(m_sound.played, QStringList{rightSound});
     for (const char *name : {"tbPrev", "tbNext", "cmdExit"})
         QVERIFY(!child(name)->isEnabled());
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 500);
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     QVERIFY(isRed(0, 10) && isShown(*m_screen, 0, 10));
     for (qint16 index : {10, 0, 11})
         clickOn(0, index);
@@ -414,7 +412,7 @@ void TestMirrixScreen::completionHandsOverToTheNextExercise()
     QVERIFY(!timer->isActive());
     QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  2"));
     QCOMPARE(strayFragments(), QString());
-    QVERIFY(!m_screen->solved);
+    QVERIFY(!m_screen->isSolved());
     for (const char *name : {"tbPrev", "tbNext", "cmdExit"})
         QVERIFY(child(name)->isEnabled());
     // The timer really ticks on its own.
@@ -433,7 +431,8 @@ void TestMirrixScreen::everyExerciseCanBePlayedToTheEnd()
         QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  %1").arg(row->exercise + 1));
         for (qint16 index : row->answerList())
             clickOn(row->level, index);
-        QVERIFY2(m_screen->solved, qPrintable(QStringLiteral("%1.%2").arg(row->level).arg(row->exercise)));
+        QVERIFY2(m_screen->isSolved(),
+                 qPrintable(QStringLiteral("%1.%2").arg(row->level).arg(row->exercise)));
         if (!shots.isEmpty())
             m_screen->grab().save(QStringLiteral("%1/mirrix-solved-L%2E%3.png")
                                       .arg(shots)
@@ -460,12 +459,12 @@ void TestMirrixScreen::wildInputNeverCompletesTwiceSkipsOrShowsAnotherExercise()
         const int what = random.bounded(20);
         if (what < 11 && row) {
             // On the passage, now and then on its next target.
-            const qint16 index = what < 3 && m_screen->counter < row->count
-                                     ? row->answers[m_screen->counter]
+            const qint16 index = what < 3 && m_screen->foundCount() < row->count
+                                     ? row->answers[m_screen->foundCount()]
                                      : qint16(row->first + random.bounded(row->last - row->first + 1));
             clickOn(row->level, index);
         } else if (what < 13) {
-            QWidget *page = m_screen->page(m_screen->levelctr, m_screen->exerctr);
+            QWidget *page = m_screen->page(m_screen->level(), m_screen->exercise());
             clickAt(page->mapTo(m_screen.get(),
                                 QPoint(random.bounded(page->width()), random.bounded(page->height()))));
         } else if (what < 15) {
@@ -493,16 +492,16 @@ void TestMirrixScreen::wildInputNeverCompletesTwiceSkipsOrShowsAnotherExercise()
             rights = nowRights;
             qint16 level = lastLevel;
             qint16 exercise = lastExercise;
-            m_screen->GetNextCtrs(level, exercise);
-            QCOMPARE(m_screen->levelctr, level);
-            QCOMPARE(m_screen->exerctr, exercise);
+            m_screen->config().positions.next(level, exercise);
+            QCOMPARE(m_screen->level(), level);
+            QCOMPARE(m_screen->exercise(), exercise);
         }
         if (!child<QTimer>("Timer1")->isActive()) {
-            QVERIFY(!m_screen->solved);
-            lastLevel = m_screen->levelctr;
-            lastExercise = m_screen->exerctr;
+            QVERIFY(!m_screen->isSolved());
+            lastLevel = m_screen->level();
+            lastExercise = m_screen->exercise();
         }
-        QVERIFY(m_screen->counter >= 0 && m_screen->counter <= m_screen->answer);
+        QVERIFY(m_screen->foundCount() >= 0 && m_screen->foundCount() <= m_screen->targetCount());
         const QString stray = strayFragments();
         QVERIFY2(stray.isEmpty(), qPrintable(stray));
     }

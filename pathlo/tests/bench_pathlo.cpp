@@ -76,9 +76,7 @@ void PathloBench::cleanupTestCase()
 void PathloBench::present(qint16 level, qint16 exercise)
 {
     m_screen->stopTimers();
-    m_screen->levelctr = level;
-    m_screen->exerctr = exercise;
-    m_screen->LoadScreen();
+    m_screen->showPosition(level, exercise);
     // The trail is moved by hand here, not by the clock.
     m_screen->stopTimers();
     settle();
@@ -158,9 +156,7 @@ void PathloBench::presentMatchingPosition()
     const double median = TovikBench::medianOfSteps(
         20, [this](int) { m_screen->stopTimers(); },
         [this](int round) {
-            m_screen->levelctr = 4;
-            m_screen->exerctr = qint16((round + 1) % 5);
-            m_screen->LoadScreen();
+            m_screen->showPosition(4, qint16((round + 1) % 5));
             repaint();
         });
     QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);

@@ -4,10 +4,12 @@
 #include "dottrail.h"
 #include "pathloanswer.h"
 #include "pathlocontent.h"
+#include "typing/answertext.h"
 
 #include <QSet>
 #include <QTest>
 
+using namespace Tovik;
 using namespace Pathlo;
 
 Q_DECLARE_METATYPE(Pathlo::Shape)

@@ -143,10 +143,10 @@ void TestPathloScreen::cleanup()
 
 void TestPathloScreen::goTo(qint16 level, qint16 exercise)
 {
-    for (int step = 0; step < 20 && (m_screen->levelctr != level || m_screen->exerctr != exercise); ++step)
+    for (int step = 0; step < 20 && (m_screen->level() != level || m_screen->exercise() != exercise); ++step)
         clickThroughWindow(child(QStringLiteral("tbNext")));
-    QCOMPARE(m_screen->levelctr, level);
-    QCOMPARE(m_screen->exerctr, exercise);
+    QCOMPARE(m_screen->level(), level);
+    QCOMPARE(m_screen->exercise(), exercise);
 }
 
 void TestPathloScreen::clickThroughWindow(QWidget *control)
@@ -220,7 +220,7 @@ void TestPathloScreen::firstExerciseShowsThreeDotsAndTwoButtons()
     QVERIFY(!enter()->isVisible());
     QVERIFY(timer2()->isActive());
     QCOMPARE(timer2()->interval(), 350);
-    QCOMPARE(m_screen->timer2ctr, qint16(0));
+    QCOMPARE(m_screen->trailPosition(), qint16(0));
 
     // Solid white circles, 375 twips across, where the figure puts them.
     const QImage shot = m_screen->grab().toImage();
@@ -248,8 +248,8 @@ void TestPathloScreen::firstExerciseShowsThreeDotsAndTwoButtons()
 void TestPathloScreen::everyPositionShowsItsOwnMaterial()
 {
     for (int step = 0; step < 20; ++step) {
-        const qint16 level = m_screen->levelctr;
-        const qint16 exercise = m_screen->exerctr;
+        const qint16 level = m_screen->level();
+        const qint16 exercise = m_screen->exercise();
         const QString where = QStringLiteral("L%1 E%2").arg(level + 1).arg(exercise + 1);
         QCOMPARE(child<QLabel>(QStringLiteral("lblLevel"))->text(),
                  QStringLiteral("Level  %1").arg(level + 1));
@@ -282,15 +282,14 @@ void TestPathloScreen::everyPositionShowsItsOwnMaterial()
             QVERIFY(box()->hasFocus());
             QVERIFY(enter()->isVisible() && enter()->isEnabled());
             QVERIFY(!timer2()->isActive());
-            QCOMPARE(child<QLineEdit>(QStringLiteral("txtValue"))->text(), expectedAnswer(level, exercise));
-            QVERIFY(!child(QStringLiteral("txtValue"))->isVisible());
+            QCOMPARE(m_screen->expectedAnswer(), expectedAnswer(level, exercise));
             QCOMPARE(child(visiblePictures().first())->geometry(),
                      m_screen->toPixels(QRect(3960, 1080, 4860, 5190)));
         }
         clickThroughWindow(child(QStringLiteral("tbNext")));
     }
-    QCOMPARE(m_screen->levelctr, qint16(0));
-    QCOMPARE(m_screen->exerctr, qint16(0));
+    QCOMPARE(m_screen->level(), qint16(0));
+    QCOMPARE(m_screen->exercise(), qint16(0));
 }
 
 void TestPathloScreen::kindOfLevelChangesLeaveNothingOfTheOther()
@@ -305,7 +304,7 @@ void TestPathloScreen::kindOfLevelChangesLeaveNothingOfTheOther()
     QCOMPARE(visibleDots(1), QList<int>{});
     QCOMPARE(visibleButtons(), QStringList{});
     QCOMPARE(visiblePictures(), QStringList{QStringLiteral("imgEx2(0)")});
-    QCOMPARE(child<QLineEdit>(QStringLiteral("txtValue"))->text(), QStringLiteral("A3 B2 C4 D1"));
+    QCOMPARE(m_screen->expectedAnswer(), QStringLiteral("A3 B2 C4 D1"));
     clickThroughWindow(child(QStringLiteral("tbPrev")));
     QCOMPARE(instruction->text(), QStringLiteral("Follow the dots and click on"));
     QCOMPARE(visiblePictures(), QStringList{});
@@ -314,11 +313,11 @@ void TestPathloScreen::kindOfLevelChangesLeaveNothingOfTheOther()
     // Level 1 back to Level 5, and on again to Level 1.
     goTo(0, 0);
     clickThroughWindow(child(QStringLiteral("tbPrev")));
-    QCOMPARE(m_screen->levelctr, qint16(4));
+    QCOMPARE(m_screen->level(), qint16(4));
     QCOMPARE(visiblePictures(), QStringList{QStringLiteral("imgEx4(0)")});
     QCOMPARE(visibleDots(0), QList<int>{});
     QTest::keyClick(child(QStringLiteral("tbPrev")), Qt::Key_Enter);
-    QCOMPARE(m_screen->levelctr, qint16(3));
+    QCOMPARE(m_screen->level(), qint16(3));
 }
 
 void TestPathloScreen::trailRunsRoundTheFigure_data()
@@ -369,7 +368,7 @@ void TestPathloScreen::timer2TicksEvery350ms()
     QVERIFY(timer2()->isActive());
     QVERIFY(!child<QTimer>(QStringLiteral("Timer1"))->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(visibleDots(0) == (QList<int>{1, 2, 3}), 3000);
-    QCOMPARE(m_screen->timer2ctr, qint16(1));
+    QCOMPARE(m_screen->trailPosition(), qint16(1));
 }
 
 void TestPathloScreen::everyStopFreezesTheTrail_data()
@@ -404,12 +403,12 @@ void TestPathloScreen::everyStopFreezesTheTrail()
         // Frozen where it stood, with its three dots; the position stays.
         QVERIFY(!timer2()->isActive());
         QCOMPARE(visibleDots(0), (QList<int>{5, 6, 7}));
-        QCOMPARE(m_screen->levelctr, qint16(0));
-        QCOMPARE(m_screen->exerctr, qint16(0));
+        QCOMPARE(m_screen->level(), qint16(0));
+        QCOMPARE(m_screen->exercise(), qint16(0));
     } else {
         // Another position, whose own trail starts afresh.
-        QVERIFY(m_screen->exerctr != 0 || m_screen->levelctr != 0);
-        const std::optional<Figure> figure = figureAt(m_screen->levelctr, m_screen->exerctr);
+        QVERIFY(m_screen->exercise() != 0 || m_screen->level() != 0);
+        const std::optional<Figure> figure = figureAt(m_screen->level(), m_screen->exercise());
         QCOMPARE(timer2()->isActive(), figure.has_value());
         QCOMPARE(visibleDots(0).size() + visibleDots(1).size(), figure ? 3 : 0);
     }
@@ -420,7 +419,7 @@ void TestPathloScreen::samePositionAgainRestartsTheTrail()
     for (int tick = 0; tick < 7; ++tick)
         m_screen->timer2Tick();
     QCOMPARE(visibleDots(0), (QList<int>{7, 8, 9}));
-    m_screen->LoadScreen();
+    m_screen->showPosition(m_screen->level(), m_screen->exercise());
     QCOMPARE(visibleDots(0), (QList<int>{0, 1, 2}));
     QVERIFY(timer2()->isActive());
     // Round the levels and back to the same figure.
@@ -428,8 +427,8 @@ void TestPathloScreen::samePositionAgainRestartsTheTrail()
         m_screen->timer2Tick();
     clickThroughWindow(child(QStringLiteral("tbNext")));
     clickThroughWindow(child(QStringLiteral("tbPrev")));
-    QCOMPARE(m_screen->levelctr, qint16(0));
-    QCOMPARE(m_screen->exerctr, qint16(0));
+    QCOMPARE(m_screen->level(), qint16(0));
+    QCOMPARE(m_screen->exercise(), qint16(0));
     QCOMPARE(visibleDots(0), (QList<int>{0, 1, 2}));
 }
 
@@ -478,7 +477,7 @@ void TestPathloScreen::rightShapeShowsTheWholeFigureAndLocks()
     QVERIFY(child(QStringLiteral("imgRight"))->isVisible());
     QVERIFY(!child(QStringLiteral("imgWrong"))->isVisible());
     // The position moved on; the solved figure stays through the feedback.
-    QVERIFY(m_screen->exerctr != figure.exercise || m_screen->levelctr != figure.level);
+    QVERIFY(m_screen->exercise() != figure.exercise || m_screen->level() != figure.level);
     for (int tick = 0; tick < 5; ++tick) {
         m_screen->timer1Tick();
         QCOMPARE(visibleDots(figure.array), whole);
@@ -513,8 +512,8 @@ void TestPathloScreen::wrongShapeLeavesTheTrailRunning()
     QVERIFY(child(QStringLiteral("tbNext"))->isEnabled());
     m_screen->timer2Tick();
     QCOMPARE(visibleDots(figure.array), (QList<int>{figure.first + 1, figure.first + 2, figure.first + 3}));
-    QCOMPARE(m_screen->levelctr, qint16(level));
-    QCOMPARE(m_screen->exerctr, qint16(exercise));
+    QCOMPARE(m_screen->level(), qint16(level));
+    QCOMPARE(m_screen->exercise(), qint16(exercise));
     // The right one after a wrong one is still taken.
     clickThroughWindow(child(buttonName(figure.shape)));
     QCOMPARE(m_sound.played, (QStringList{wrongSound, rightSound}));
@@ -542,7 +541,7 @@ void TestPathloScreen::doubleClickOnAShapeIsOneClick()
     QTest::mouseDClick(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                        square->mapTo(m_screen.get(), square->rect().center()));
     QCOMPARE(m_sound.played, (QStringList{wrongSound, rightSound}));
-    QCOMPARE(m_screen->levelctr, qint16(1));
+    QCOMPARE(m_screen->level(), qint16(1));
 
     // A press on the button, released elsewhere, is no click.
     feedbackToTheEnd();
@@ -558,7 +557,7 @@ void TestPathloScreen::nextDotPositionEnablesTheButtonsAgain()
     clickThroughWindow(child(QStringLiteral("imgBCircle")));
     QVERIFY(!child(QStringLiteral("imgBCircle"))->isEnabled());
     feedbackToTheEnd();
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     QVERIFY(child(QStringLiteral("imgBCircle"))->isEnabled());
     QVERIFY(child(QStringLiteral("imgBSquare"))->isEnabled());
     QCOMPARE(visibleDots(0), (QList<int>{20, 21, 22}));
@@ -567,7 +566,7 @@ void TestPathloScreen::nextDotPositionEnablesTheButtonsAgain()
     QCOMPARE(QApplication::focusWidget(), child(QStringLiteral("tbPrev")));
     clickThroughWindow(child(QStringLiteral("imgBSquare")));
     feedbackToTheEnd();
-    QCOMPARE(m_screen->levelctr, qint16(1));
+    QCOMPARE(m_screen->level(), qint16(1));
     for (const char *name : {"imgBTriangle", "imgBRectangle", "imgBDiamond"})
         QVERIFY2(child(QLatin1String(name))->isEnabled(), name);
 }
@@ -630,14 +629,14 @@ void TestPathloScreen::typedAnswersAreJudged()
         if (right) {
             for (const char *name : {"tbEntry", "tbPrev", "tbNext", "cmdEnter", "cmdExit"})
                 QVERIFY2(!child(QLatin1String(name))->isEnabled(), name);
-            QCOMPARE(m_screen->exerctr, qint16(1));
+            QCOMPARE(m_screen->exercise(), qint16(1));
             QCOMPARE(visiblePictures(), QStringList{QStringLiteral("imgEx2(0)")});
         } else {
             QVERIFY(box()->hasFocus());
             QCOMPARE(box()->selectedText(), shown);
             // Selected for retyping before the sound, not after it.
             QCOMPARE(selectedAtSound, shown);
-            QCOMPARE(m_screen->exerctr, qint16(0));
+            QCOMPARE(m_screen->exercise(), qint16(0));
             // The next typing replaces the wrong answer.
             typeKeys(QStringLiteral("a3 b2 c4 d1"));
             QTest::keyClick(m_screen->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
@@ -670,7 +669,7 @@ void TestPathloScreen::lockedScreenIgnoresEveryAnswerAndQuit()
     m_screen->shapeClicked(Shape::Circle);
     QCOMPARE(m_sound.played, QStringList{rightSound});
     QCOMPARE(quit.count(), 0);
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     // ...and so does a typed one.
     feedbackToTheEnd();
     goTo(2, 0);
@@ -686,7 +685,7 @@ void TestPathloScreen::lockedScreenIgnoresEveryAnswerAndQuit()
     QCOMPARE(box()->text(), QStringLiteral("A3 B2 C4 D1"));
     QCOMPARE(m_sound.played, QStringList{rightSound});
     QCOMPARE(quit.count(), 0);
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     // Once the next exercise is presented, Quit works again.
     feedbackToTheEnd();
     clickThroughWindow(child(QStringLiteral("cmdExit")));
@@ -726,8 +725,8 @@ void TestPathloScreen::wildClicksOnShapesGiveOneRightAnswer()
     // during and after the right answer, with trail ticks between them.
     QRandomGenerator random(20261213);
     for (int exercise = 0; exercise < 5; ++exercise) {
-        const qint16 level = m_screen->levelctr;
-        const qint16 position = m_screen->exerctr;
+        const qint16 level = m_screen->level();
+        const qint16 position = m_screen->exercise();
         QList<Shape> buttons;
         for (const Shape shape : resetOrder) {
             if (shapeButton(shape).level == level)
@@ -753,7 +752,7 @@ void TestPathloScreen::wildClicksOnShapesGiveOneRightAnswer()
         QCOMPARE(sounds.last(), rightSound);
         feedbackToTheEnd();
     }
-    QCOMPARE(m_screen->levelctr, qint16(2));
+    QCOMPARE(m_screen->level(), qint16(2));
 }
 
 void TestPathloScreen::keysMashedOnPrevAndNextKeepThreeDots()
@@ -771,8 +770,8 @@ void TestPathloScreen::keysMashedOnPrevAndNextKeepThreeDots()
         QTest::keyClick(m_screen->windowHandle(), Qt::Key(key));
         if (timer2()->isActive() && random.bounded(2))
             m_screen->timer2Tick();
-        const std::optional<Figure> figure = figureAt(m_screen->levelctr, m_screen->exerctr);
-        QVERIFY(isPosition(m_screen->levelctr, m_screen->exerctr));
+        const std::optional<Figure> figure = figureAt(m_screen->level(), m_screen->exercise());
+        QVERIFY(isPosition(m_screen->level(), m_screen->exercise()));
         if (figure) {
             QCOMPARE(visibleDots(figure->array).size(), 3);
             QCOMPARE(visibleDots(1 - figure->array).size(), 0);
@@ -809,7 +808,7 @@ void TestPathloScreen::enterHeldDownAndAMegabytePasted()
     for (int i = 0; i < 100; ++i)
         QTest::sendKeyEvent(QTest::Press, box(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
     QCOMPARE(m_sound.played.count(rightSound), 1);
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
 }
 
 void TestPathloScreen::resizingWhileTheTrailRuns()
@@ -820,7 +819,7 @@ void TestPathloScreen::resizingWhileTheTrailRuns()
         m_screen->timer2Tick();
         if (i % 20 == 19)
             clickThroughWindow(child(QStringLiteral("tbNext")));
-        const Figure figure = *figureAt(m_screen->levelctr, m_screen->exerctr);
+        const Figure figure = *figureAt(m_screen->level(), m_screen->exercise());
         const QList<int> dots = visibleDots(figure.array);
         QCOMPARE(dots.size(), 3);
         const qint16 dot = qint16(dots.first());
@@ -845,7 +844,7 @@ void TestPathloScreen::noTickAfterTheScreenIsGone()
     QVERIFY(trail->isActive());
     // Let the trail run for real, then go back to the title screen.
     QPointer<PathloScreen> screen = window.findChild<PathloScreen *>();
-    QTRY_VERIFY_WITH_TIMEOUT(screen->timer2ctr > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->trailPosition() > 0, 3000);
     QWidget *icon = screen->findChild<QWidget *>(QStringLiteral("imgIcon"));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       icon->mapTo(&window, icon->rect().center()));
@@ -898,9 +897,9 @@ void TestPathloScreen::instructionsClearTheDotsAndThePictures()
         for (int index = figure.first; index <= figure.last; ++index)
             top = std::min(top, child(QStringLiteral("imgEx%1(%2)").arg(figure.array).arg(index))->y());
         QVERIFY2(inkBottom() < top, qPrintable(QStringLiteral("line ends at %1, the dots of %2 start at %3")
-                                                    .arg(inkBottom())
-                                                    .arg(QLatin1String(shapeButton(figure.shape).objectName))
-                                                    .arg(top)));
+                                                   .arg(inkBottom())
+                                                   .arg(QLatin1String(shapeButton(figure.shape).objectName))
+                                                   .arg(top)));
     }
     // The letter-number pictures.
     for (qint16 level = firstMatchingLevel; level < levelCount; ++level) {

@@ -133,10 +133,13 @@ PassageView::Look PassageScreen::lookOf(const Fragment &fragment) const
     return m_content.lookOf ? m_content.lookOf(fragment) : PassageView::Look::Plain;
 }
 
-void PassageScreen::InitializeScreen()
+void PassageScreen::clearExercise()
 {
-    ExerciseScreen::InitializeScreen();
+    ExerciseScreen::clearExercise();
     clearPassages();
+    m_solved = false;
+    m_targetCount = 0;
+    m_found = 0;
 }
 
 void PassageScreen::clearPassages()
@@ -144,28 +147,20 @@ void PassageScreen::clearPassages()
     m_presented = nullptr;
     m_presentedPassage = -1;
     for (Level &level : m_levels) {
-        for (ctr = 0; ctr < level.pages.size(); ++ctr)
-            level.pages.at(ctr)->hide();
+        for (QWidget *page : std::as_const(level.pages))
+            page->hide();
         for (FragmentState &state : level.fragments)
             state.shown = false;
     }
     showOnView();
 }
 
-void PassageScreen::GetNextExer(qint16 &levelctr, qint16 &exerctr)
+void PassageScreen::presentExercise(qint16 level, qint16 exercise)
 {
-    setCaption(m_lblExercise, QStringLiteral("Exercise  %1").arg(exerctr + 1));
-    m_lblExercise->setAccessibleName(m_lblExercise->text().simplified());
-    solved = false;
-    counter = 0;
-    setCaption(m_lblLevel, QStringLiteral("Level  %1").arg(levelctr + 1));
-    m_lblLevel->setAccessibleName(m_lblLevel->text().simplified());
-    const PassageExercise *row = findExercise(m_content.rows, levelctr, exerctr);
-    if (!row) {
-        answer = 0;
+    showPositionCaptions(level, exercise);
+    const PassageExercise *row = findExercise(m_content.rows, level, exercise);
+    if (!row)
         return;
-    }
-    answer = row->count;
     if (row->instruction)
         setInstructions(m_lblInstruction[0]->text(), QString::fromUtf8(row->instruction));
     presentPassage(*row);
@@ -177,6 +172,9 @@ void PassageScreen::presentPassage(const PassageExercise &row)
         shown->show();
     m_presented = &row;
     m_presentedPassage = -1;
+    m_solved = false;
+    m_targetCount = row.count;
+    m_found = 0;
     if (row.level >= 0 && row.level < m_levels.size()) {
         QList<FragmentState> &states = m_levels[row.level].fragments;
         for (qint16 index = qMax<qint16>(0, row.first); index <= row.last && index < states.size(); ++index) {
@@ -243,7 +241,7 @@ void PassageScreen::fragmentClicked(qint16 level, qint16 index)
     FragmentState &state = m_levels[level].fragments[index];
     if (!state.shown)
         return;
-    const ClickJudgement judgement = judgeClick(row->answerList(), answer, counter, solved, index);
+    const ClickJudgement judgement = judgeClick(row->answerList(), m_targetCount, m_found, m_solved, index);
     if (judgement.verdict == ClickVerdict::Ignored)
         return;
     m_imgRight->hide();
@@ -255,14 +253,14 @@ void PassageScreen::fragmentClicked(qint16 level, qint16 index)
     state.colour = foundColour();
     if (state.passage == m_presentedPassage)
         m_view->setColour(state.position, state.colour);
-    ++counter;
-    if (counter >= answer)
+    ++m_found;
+    if (m_found >= m_targetCount)
         passageComplete();
 }
 
 void PassageScreen::passageComplete()
 {
-    solved = true;
+    m_solved = true;
     rightAnswer();
 }
 

@@ -65,23 +65,27 @@ public:
     const Content &content() const { return m_content; }
     int fragmentCount() const;
 
-    bool solved = false; // the exercise on display is complete: its clicks are ignored
-    qint16 answer = 0;   // its target count
-    qint16 ctr = 0;      // loop counter over pages
+    // The exercise on display is complete: its clicks are ignored.
+    bool isSolved() const { return m_solved; }
+    // Its targets, and how many of them have been found in order.
+    qint16 targetCount() const { return m_targetCount; }
+    qint16 foundCount() const { return m_found; }
 
     static QColor foundColour() { return QColor(255, 0, 0); }
 
 protected:
-    // Frame reset, then the clear step: every page and fragment hidden.
-    void InitializeScreen() override;
+    // Frame reset, then the clear step: every page and fragment hidden,
+    // nothing found.
+    void clearExercise() override;
     // Captions, instruction and the passage of the position.
-    void GetNextExer(qint16 &levelctr, qint16 &exerctr) override;
+    void presentExercise(qint16 level, qint16 exercise) override;
     // The last target was found: closes the exercise and runs the frame's
     // right-answer sequence.
     virtual void passageComplete();
 
     void clearPassages();
-    // Shows the page and the fragments of a position, black, asking to be clicked.
+    // Shows the page and the fragments of a position, black, asking to be
+    // clicked; its targets are to be found.
     void presentPassage(const PassageExercise &row);
     // Hides the fragments of the passage on display.
     void hidePassage();
@@ -118,6 +122,9 @@ private:
     QList<Level> m_levels;
     QList<Passage> m_passages; // in the order of content.rows
     const PassageExercise *m_presented = nullptr;
+    bool m_solved = false;
+    qint16 m_targetCount = 0;
+    qint16 m_found = 0;
     qsizetype m_presentedPassage = -1;
     PassageView *m_view = nullptr;
     // The last passage laid out, and where: asking about its fragments one

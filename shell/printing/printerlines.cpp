@@ -46,7 +46,7 @@ QString flagWords(quint32 flags)
                            {Icon8, "icon8 "}});
 }
 
-qint32 EnumPrintersWinNT(const PrinterQueryResult &detailed, QStringList &list)
+qint32 listDetailed(const PrinterQueryResult &detailed, QStringList &list)
 {
     list.clear();
     if (!detailed) {
@@ -58,7 +58,7 @@ qint32 EnumPrintersWinNT(const PrinterQueryResult &detailed, QStringList &list)
     return qint32(detailed->size());
 }
 
-qint32 EnumPrintersWin9x(const PrinterQueryResult &brief, QStringList &list)
+qint32 listBrief(const PrinterQueryResult &brief, QStringList &list)
 {
     list.clear();
     if (!brief) {
@@ -73,10 +73,10 @@ qint32 EnumPrintersWin9x(const PrinterQueryResult &brief, QStringList &list)
 PrinterPresence printerPresence(const PrinterQueryResult &detailed, const PrinterQueryResult &brief)
 {
     PrinterPresence presence;
-    presence.numPrtNT = EnumPrintersWinNT(detailed, presence.list1);
-    presence.numPrt9x = EnumPrintersWin9x(brief, presence.list1);
-    if (presence.numPrtNT > 0 || presence.numPrt9x > 0)
-        presence.sPrt = QString::number(1);
+    presence.detailedCount = listDetailed(detailed, presence.lines);
+    presence.briefCount = listBrief(brief, presence.lines);
+    if (presence.detailedCount > 0 || presence.briefCount > 0)
+        presence.printerFlag = QString::number(1);
     return presence;
 }
 

@@ -57,19 +57,21 @@ QString flagWords(quint32 flags);
 // line per printer (name, tab, server, tab, attribute words; or name, tab,
 // flag words, tab, description), or the error line when the query failed.
 // Each returns the number of printers the query reported.
-qint32 EnumPrintersWinNT(const PrinterQueryResult &detailed, QStringList &list);
-qint32 EnumPrintersWin9x(const PrinterQueryResult &brief, QStringList &list);
+qint32 listDetailed(const PrinterQueryResult &detailed, QStringList &list);
+qint32 listBrief(const PrinterQueryResult &brief, QStringList &list);
 
 // What a screen learns from printer discovery.
 struct PrinterPresence
 {
-    qint32 numPrtNT = 0;
-    qint32 numPrt9x = 0;
-    QStringList list1; // the lines left in the hidden list
-    QString sPrt;      // "1" when either count is above 0, else empty
+    qint32 detailedCount = 0;
+    qint32 briefCount = 0;
+    QStringList lines;   // what the brief query, run last over the same list, left in it
+    QString printerFlag; // "1" when either count is above 0, else empty
+
+    bool hasPrinter() const { return !printerFlag.isEmpty(); }
 };
 
-// Both queries in order, as a screen's load runs them over its one list.
+// Both queries in order, their lines in one list.
 PrinterPresence printerPresence(const PrinterQueryResult &detailed, const PrinterQueryResult &brief);
 
 } // namespace Tovik

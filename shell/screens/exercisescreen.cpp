@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -77,12 +76,6 @@ ExerciseScreen::ExerciseScreen(const ProgramIdentity &identity, const FrameConfi
     place(m_cmdExit, QRect(10200, 6840, 1455, 735), 20.25);
     connect(m_cmdExit, &QPushButton::clicked, this, &ProgramScreen::onQuitClicked);
 
-    m_txtValue = new QLineEdit(this);
-    m_txtValue->setObjectName(QStringLiteral("txtValue"));
-    m_txtValue->setAccessibleName(QStringLiteral("Expected answer"));
-    place(m_txtValue, QRect(240, 2400, 150, 495));
-    m_txtValue->hide();
-
     m_imgPrt->raise();
     setTabOrder(m_tbPrev, m_tbNext);
     setTabOrder(m_tbNext, m_cmdExit);
@@ -118,7 +111,7 @@ void ExerciseScreen::load()
     stopTimers();
     loadProgramFolder();
     loadPrinterPresence();
-    InitializeScreen();
+    clearExercise();
     setCursor(Art::customCursor());
     for (QLabel *label : {m_lblInstruction[0], m_lblInstruction[1], m_lblLevel, m_lblExercise})
         setLabelBackground(label, screenBlue);
@@ -128,26 +121,34 @@ void ExerciseScreen::load()
         field->setPalette(pal);
     }
     showPrintIconIfPrinter();
-    exerctr = 0;
-    levelctr = 0;
-    GetNextExer(levelctr, exerctr);
+    m_level = 0;
+    m_exercise = 0;
+    presentExercise(m_level, m_exercise);
 }
 
-void ExerciseScreen::LoadScreen()
+void ExerciseScreen::showPosition(qint16 level, qint16 exercise)
 {
-    InitializeScreen();
-    GetNextExer(levelctr, exerctr);
+    stopTimers();
+    m_level = level;
+    m_exercise = exercise;
+    presentCurrent();
+}
+
+void ExerciseScreen::presentCurrent()
+{
+    clearExercise();
+    presentExercise(m_level, m_exercise);
     chooseInputControl();
     m_imgRight->hide();
     m_imgWrong->hide();
 }
 
-void ExerciseScreen::InitializeScreen()
+void ExerciseScreen::clearExercise()
 {
     m_tbPrev->setEnabled(true);
     m_tbNext->setEnabled(true);
     m_cmdExit->setEnabled(true);
-    m_list1->hide();
+    m_expectedAnswer.clear();
 }
 
 void ExerciseScreen::chooseInputControl()
@@ -185,8 +186,8 @@ void ExerciseScreen::rightAnswer()
     stopAnswerInput();
     m_imgRight->show();
     m_imgWrong->hide();
-    GetNextCtrs(levelctr, exerctr);
-    timerctr = 0;
+    m_config.positions.next(m_level, m_exercise);
+    m_feedbackTick = 0;
     m_timer1->start();
     playSound(QStringLiteral("right.wav"));
 }
@@ -199,15 +200,25 @@ void ExerciseScreen::wrongAnswer()
     playSound(QStringLiteral("wrong.wav"));
 }
 
+void ExerciseScreen::judgeTypedAnswer(QWidget *source, const QString &typed)
+{
+    setBusy(source);
+    if (typed == m_expectedAnswer)
+        rightAnswer();
+    else
+        wrongAnswer();
+    setIdle(source);
+}
+
 void ExerciseScreen::playSound(const QString &fileName)
 {
     if (services().sound)
-        services().sound->play(appPath + fileName);
+        services().sound->play(programFolder() + fileName);
 }
 
 void ExerciseScreen::timer1Tick()
 {
-    switch (feedbackStep(timerctr, m_config.feedbackTicks)) {
+    switch (feedbackStep(m_feedbackTick, m_config.feedbackTicks)) {
     case FeedbackStep::Nothing:
         break;
     case FeedbackStep::HideRight:
@@ -218,24 +229,24 @@ void ExerciseScreen::timer1Tick()
         break;
     case FeedbackStep::Finish:
         m_timer1->stop();
-        LoadScreen();
+        presentCurrent();
         break;
     }
-    ++timerctr;
+    ++m_feedbackTick;
 }
 
 void ExerciseScreen::stepNext()
 {
     stopTimers();
-    GetNextCtrs(levelctr, exerctr);
-    LoadScreen();
+    m_config.positions.next(m_level, m_exercise);
+    presentCurrent();
 }
 
 void ExerciseScreen::stepPrev()
 {
     stopTimers();
-    GetPrevCtrs(levelctr, exerctr);
-    LoadScreen();
+    m_config.positions.prev(m_level, m_exercise);
+    presentCurrent();
 }
 
 void ExerciseScreen::onReturnToMain()

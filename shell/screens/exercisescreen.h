@@ -19,7 +19,7 @@ struct FrameConfig
 
 // The exercise screen shared by every program: the position with its
 // captions, Prev and Next, the right- and wrong-answer feedback, "Return to
-// Main" and Quit. A program supplies InitializeScreen, GetNextExer and its
+// Main" and Quit. A program supplies clearExercise, presentExercise and its
 // choice of the input control, and judges its answers itself.
 class ExerciseScreen : public ProgramScreen
 {
@@ -32,28 +32,30 @@ public:
     // hidden. Called once by whoever shows the screen, after construction.
     void load();
 
-    // Presents the exercise at the current position.
-    void LoadScreen();
-    void GetNextCtrs(qint16 &level, qint16 &exercise) const { m_config.positions.next(level, exercise); }
-    void GetPrevCtrs(qint16 &level, qint16 &exercise) const { m_config.positions.prev(level, exercise); }
+    // The position on display (or, while the right-answer feedback runs, the
+    // one that follows it).
+    qint16 level() const { return m_level; }
+    qint16 exercise() const { return m_exercise; }
+    // Moves to a position and presents its exercise, as Prev and Next do.
+    void showPosition(qint16 level, qint16 exercise);
+
+    // What the exercise on display expects to be typed; empty where nothing
+    // is typed.
+    const QString &expectedAnswer() const { return m_expectedAnswer; }
 
     void stopTimers() override;
 
-    // Tick handler of Timer1, the feedback timer.
+    // Tick handler of Timer1, the feedback timer, and the ticks it has run.
     void timer1Tick();
+    int feedbackTick() const { return m_feedbackTick; }
 
     const FrameConfig &config() const { return m_config; }
 
-    qint16 counter = 0;
-    qint16 exerctr = 0;
-    qint16 levelctr = 0;
-    qint16 timerctr = 0;
-
 protected:
     // Back to the state with no exercise shown. Overrides call this first.
-    virtual void InitializeScreen();
+    virtual void clearExercise();
     // Captions, instructions, material and expected answer of the position.
-    virtual void GetNextExer(qint16 &level, qint16 &exercise) = 0;
+    virtual void presentExercise(qint16 level, qint16 exercise) = 0;
     // Which control takes the keyboard once an exercise is presented.
     virtual void chooseInputControl();
     // Stops the program's own answer input while feedback runs.
@@ -69,6 +71,12 @@ protected:
     void rightAnswer();
     void wrongAnswer();
 
+    void setExpectedAnswer(const QString &answer) { m_expectedAnswer = answer; }
+    // Judges a typed answer, as the box now shows it, against the expected
+    // one: the very same characters. The control that handed it in shows the
+    // hourglass meanwhile.
+    void judgeTypedAnswer(QWidget *source, const QString &typed);
+
     void playSound(const QString &fileName);
 
     QLabel *m_lblLevel = nullptr;
@@ -80,10 +88,11 @@ protected:
     QLineEdit *m_tbPrev = nullptr;
     QLineEdit *m_tbNext = nullptr;
     QPushButton *m_cmdExit = nullptr;
-    QLineEdit *m_txtValue = nullptr;
     QTimer *m_timer1 = nullptr;
 
 private:
+    // Presents the exercise at the current position.
+    void presentCurrent();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void stepNext();
     void stepPrev();
@@ -91,6 +100,10 @@ private:
     QLineEdit *makeStepField(const QString &name, const QString &text, const QRect &twips);
 
     FrameConfig m_config;
+    qint16 m_level = 0;
+    qint16 m_exercise = 0;
+    int m_feedbackTick = 0;
+    QString m_expectedAnswer;
 };
 
 } // namespace Tovik

@@ -3,13 +3,13 @@
 
 namespace Tovik {
 
-FeedbackStep feedbackStep(int timerctr, int feedbackTicks)
+FeedbackStep feedbackStep(int tick, int feedbackTicks)
 {
-    if (timerctr == feedbackTicks - 1)
+    if (tick == feedbackTicks - 1)
         return FeedbackStep::Finish;
-    if (timerctr <= 0 || timerctr >= feedbackTicks)
+    if (tick <= 0 || tick >= feedbackTicks)
         return FeedbackStep::Nothing;
-    return timerctr % 2 == 1 ? FeedbackStep::HideRight : FeedbackStep::ShowRight;
+    return tick % 2 == 1 ? FeedbackStep::HideRight : FeedbackStep::ShowRight;
 }
 
 } // namespace Tovik

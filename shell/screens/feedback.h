@@ -8,7 +8,7 @@ namespace Tovik {
 // tick presents the next exercise.
 enum class FeedbackStep { Nothing, HideRight, ShowRight, Finish };
 
-FeedbackStep feedbackStep(int timerctr, int feedbackTicks);
+FeedbackStep feedbackStep(int tick, int feedbackTicks);
 
 inline constexpr int feedbackTickInterval = 500;
 inline constexpr int standardFeedbackTicks = 6; // 3.0 s

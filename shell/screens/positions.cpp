@@ -3,9 +3,9 @@
 
 namespace Tovik {
 
-bool PositionSet::contains(qint16 levelctr, qint16 exerctr) const
+bool PositionSet::contains(qint16 level, qint16 exercise) const
 {
-    return levelctr >= 0 && levelctr < levelCount && exerctr >= 0 && exerctr < m_exercises.at(levelctr);
+    return level >= 0 && level < levelCount && exercise >= 0 && exercise < m_exercises.at(level);
 }
 
 int PositionSet::size() const
@@ -16,35 +16,35 @@ int PositionSet::size() const
     return total;
 }
 
-void PositionSet::next(qint16 &levelctr, qint16 &exerctr) const
+void PositionSet::next(qint16 &level, qint16 &exercise) const
 {
     // A position outside the set (never produced here) restarts at the first.
-    if (!contains(levelctr, exerctr)) {
-        levelctr = 0;
-        exerctr = 0;
+    if (!contains(level, exercise)) {
+        level = 0;
+        exercise = 0;
         return;
     }
-    if (exerctr + 1 < m_exercises.at(levelctr)) {
-        ++exerctr;
+    if (exercise + 1 < m_exercises.at(level)) {
+        ++exercise;
         return;
     }
-    exerctr = 0;
-    levelctr = levelctr == levelCount - 1 ? 0 : levelctr + 1;
+    exercise = 0;
+    level = level == levelCount - 1 ? 0 : level + 1;
 }
 
-void PositionSet::prev(qint16 &levelctr, qint16 &exerctr) const
+void PositionSet::prev(qint16 &level, qint16 &exercise) const
 {
-    if (!contains(levelctr, exerctr)) {
-        levelctr = 0;
-        exerctr = 0;
+    if (!contains(level, exercise)) {
+        level = 0;
+        exercise = 0;
         return;
     }
-    if (exerctr > 0) {
-        --exerctr;
+    if (exercise > 0) {
+        --exercise;
         return;
     }
-    exerctr = 0;
-    levelctr = levelctr == 0 ? levelCount - 1 : levelctr - 1;
+    exercise = 0;
+    level = level == 0 ? levelCount - 1 : level - 1;
 }
 
 } // namespace Tovik

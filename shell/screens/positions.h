@@ -21,11 +21,11 @@ public:
     {
     }
 
-    bool contains(qint16 levelctr, qint16 exerctr) const;
+    bool contains(qint16 level, qint16 exercise) const;
     int size() const;
 
-    void next(qint16 &levelctr, qint16 &exerctr) const;
-    void prev(qint16 &levelctr, qint16 &exerctr) const;
+    void next(qint16 &level, qint16 &exercise) const;
+    void prev(qint16 &level, qint16 &exercise) const;
 
 private:
     std::array<qint16, levelCount> m_exercises;

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace Tovik {
@@ -26,11 +25,6 @@ ProgramScreen::ProgramScreen(const ProgramIdentity &identity, const Services &se
     m_imgPrt->hide();
     connect(m_imgPrt, &PictureBox::clicked, this, &ProgramScreen::onPrintClicked);
 
-    m_list1 = new QListWidget(this);
-    m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setAccessibleName(QStringLiteral("Printers"));
-    m_list1->hide();
-
     m_discovery = new QFutureWatcher<PrinterPresence>(this);
     connect(m_discovery, &QFutureWatcherBase::finished, this, &ProgramScreen::onPrintersFound);
     m_printJob = new QFutureWatcher<bool>(this);
@@ -41,16 +35,12 @@ void ProgramScreen::loadProgramFolder()
 {
     const QString folder =
         m_services.programFolder ? m_services.programFolder() : QCoreApplication::applicationDirPath();
-    appGet = appPathFor(folder);
-    appPath = appGet;
+    m_programFolder = appPathFor(folder);
 }
 
 void ProgramScreen::loadPrinterPresence()
 {
-    sPrt.clear();
-    numPrtNT = 0;
-    numPrt9x = 0;
-    m_list1->clear();
+    m_printers = {};
     m_printIconDue = false;
     if (m_services.printers)
         m_discovery->setFuture(m_services.printers->discover());
@@ -61,20 +51,15 @@ void ProgramScreen::onPrintersFound()
     const QFuture<PrinterPresence> answer = m_discovery->future();
     if (answer.resultCount() < 1)
         return; // no answer came: no printer is known
-    const PrinterPresence presence = answer.result();
-    numPrtNT = presence.numPrtNT;
-    numPrt9x = presence.numPrt9x;
-    m_list1->clear();
-    m_list1->addItems(presence.list1);
-    sPrt = presence.sPrt;
+    m_printers = answer.result();
     if (m_printIconDue)
-        m_imgPrt->setVisible(!sPrt.isEmpty());
+        m_imgPrt->setVisible(m_printers.hasPrinter());
 }
 
 void ProgramScreen::showPrintIconIfPrinter()
 {
     m_printIconDue = true;
-    m_imgPrt->setVisible(!sPrt.isEmpty());
+    m_imgPrt->setVisible(m_printers.hasPrinter());
 }
 
 void ProgramScreen::setBusy(QWidget *control)

@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "printing/printerlines.h"
 #include "screens/program.h"
 #include "surface/designsurface.h"
 
 #include <QColor>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 template <typename T> class QFutureWatcher;
 
 namespace Tovik {
 
 class PictureBox;
-struct PrinterPresence;
 
 // What the title screen and the exercise screen share: the program folder,
-// the printer-presence flag and its print icon, the hidden printer list,
-// Quit, and the pointers shown while something runs.
+// the printers' presence and its print icon, Quit, and the pointers shown
+// while something runs.
 class ProgramScreen : public DesignSurface
 {
     Q_OBJECT
@@ -37,11 +36,11 @@ public:
     // The text of a push button while it is disabled: grey on the grey face.
     static inline const QColor disabledButtonText{128, 128, 128};
 
-    QString appGet;
-    QString appPath;
-    QString sPrt;
-    qint32 numPrtNT = 0;
-    qint32 numPrt9x = 0;
+    // The program folder with one trailing separator, as the screen's load
+    // found it: sound files are named by appending to it.
+    const QString &programFolder() const { return m_programFolder; }
+    // What the printers' answer said; all empty until it has come.
+    const PrinterPresence &printerPresence() const { return m_printers; }
 
     // Click handlers of the print icon and of Quit. A click while the sheet
     // of the click before is still being printed is not a second order.
@@ -55,11 +54,11 @@ Q_SIGNALS:
 
 protected:
     void loadProgramFolder();
-    // Asks for the printers; the answer (counts, List1, sPrt) comes later.
-    // Until it comes, sPrt is empty.
+    // Asks for the printers; the answer comes later. Until it comes, no
+    // printer is known.
     void loadPrinterPresence();
-    // The icon rule: imgPrt shown exactly when sPrt is set, from now on,
-    // and so again when the printers' answer arrives.
+    // The icon rule: imgPrt shown exactly when a printer is known, from now
+    // on, and so again when the printers' answer arrives.
     void showPrintIconIfPrinter();
 
     // The hourglass on the screen and on the control that started the work.
@@ -76,7 +75,6 @@ protected:
     const Services &services() const { return m_services; }
 
     PictureBox *m_imgPrt = nullptr;
-    QListWidget *m_list1 = nullptr;
 
 private:
     void onPrintersFound();
@@ -84,6 +82,8 @@ private:
 
     ProgramIdentity m_identity;
     Services m_services;
+    QString m_programFolder;
+    PrinterPresence m_printers;
     // Children of the screen: an answer arriving after the screen is gone
     // reaches nothing.
     QFutureWatcher<PrinterPresence> *m_discovery = nullptr;

@@ -3,37 +3,37 @@
 
 namespace Tovik {
 
-TitleStep titleTick(qint16 &boyctr, qint16 &eyeCtr)
+TitleStep titleTick(qint16 &figureFrame, qint16 &eyeStep)
 {
     TitleStep step;
-    if (boyctr >= lastFigureFrame) {
+    if (figureFrame >= lastFigureFrame) {
         step.finished = true;
         return step;
     }
-    boyctr = qMax<qint16>(boyctr, 0) + 1;
-    step.showFrame = boyctr;
-    step.hideFrame = boyctr - 1;
+    figureFrame = qMax<qint16>(figureFrame, 0) + 1;
+    step.showFrame = figureFrame;
+    step.hideFrame = figureFrame - 1;
 
-    switch (eyeCtr) {
+    switch (eyeStep) {
     case 0:
         step.hideEye = Eye::Centre;
         step.showEye = Eye::Right;
-        eyeCtr = 1;
+        eyeStep = 1;
         break;
     case 1:
         step.hideEye = Eye::Right;
         step.showEye = Eye::Centre;
-        eyeCtr = 2;
+        eyeStep = 2;
         break;
     case 2:
         step.hideEye = Eye::Centre;
         step.showEye = Eye::Left;
-        eyeCtr = 3;
+        eyeStep = 3;
         break;
     default:
         step.hideEye = Eye::Left;
         step.showEye = Eye::Centre;
-        eyeCtr = 0;
+        eyeStep = 0;
         break;
     }
     return step;

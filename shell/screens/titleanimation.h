@@ -19,7 +19,7 @@ struct TitleStep
 };
 
 // Applies one tick to the two counters and says what the screen shows.
-TitleStep titleTick(qint16 &boyctr, qint16 &eyeCtr);
+TitleStep titleTick(qint16 &figureFrame, qint16 &eyeStep);
 
 inline constexpr int titleTickInterval = 1000;
 inline constexpr qint16 lastFigureFrame = 7;

@@ -49,13 +49,13 @@ TitleScreen::TitleScreen(const Program &program, const Services &services, QWidg
         m_boy.append(picture);
     }
 
-    m_lblGapwise = makeLabel(QStringLiteral("lblGapwise"), program.identity.titleText, white);
-    m_lblGapwise->setWordWrap(true);
-    m_lblGapwise->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(m_lblGapwise, program.identity.titleBox, program.identity.titleFontPoints);
+    m_lblTitle = makeLabel(QStringLiteral("lblGapwise"), program.identity.titleText, white);
+    m_lblTitle->setWordWrap(true);
+    m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(m_lblTitle, program.identity.titleBox, program.identity.titleFontPoints);
     // The title's box reaches down into the figure's; the figure stays on top
     // so that the title's blue background never hides the sky above the boy.
-    m_lblGapwise->lower();
+    m_lblTitle->lower();
 
     m_cmdEnter = makeButton(QStringLiteral("cmdEnter"), QStringLiteral("Start"), enterTip);
     place(m_cmdEnter, QRect(8520, 3840, 1455, 735), 20.25);
@@ -116,10 +116,9 @@ void TitleScreen::load()
     eye(int(Eye::Right))->hide();
     eye(int(Eye::Left))->hide();
     m_imgPrt->hide();
-    m_lblGapwise->hide();
+    m_lblTitle->hide();
     for (QWidget *part : std::as_const(m_sample))
         part->hide();
-    m_list1->hide();
     for (QWidget *frame : std::as_const(m_boy))
         frame->hide();
     m_lblT->show();
@@ -129,8 +128,8 @@ void TitleScreen::load()
     setLabelBackground(m_lblT, screenBlue);
     setLabelBackground(m_lblOVIK, screenBlue);
 
-    boyctr = 0;
-    eyeCtr = 0;
+    m_figureFrame = 0;
+    m_eyeStep = 0;
     m_timer1->start();
 }
 
@@ -141,7 +140,7 @@ void TitleScreen::stopTimers()
 
 void TitleScreen::timer1Tick()
 {
-    const TitleStep step = titleTick(boyctr, eyeCtr);
+    const TitleStep step = titleTick(m_figureFrame, m_eyeStep);
     if (step.finished) {
         showEndState();
         return;
@@ -156,10 +155,10 @@ void TitleScreen::timer1Tick()
 void TitleScreen::showEndState()
 {
     m_timer1->stop();
-    setLabelBackground(m_lblGapwise, screenBlue);
+    setLabelBackground(m_lblTitle, screenBlue);
     m_cmdEnter->show();
     m_cmdExit->show();
-    m_lblGapwise->show();
+    m_lblTitle->show();
     for (QWidget *part : std::as_const(m_sample)) {
         if (auto *label = qobject_cast<QLabel *>(part))
             setLabelBackground(label, screenBlue);

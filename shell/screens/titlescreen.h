@@ -25,8 +25,10 @@ public:
 
     void stopTimers() override;
 
-    // Tick handler of Timer1.
+    // Tick handler of Timer1, and the frame of the figure it has shown last
+    // (0 before the first).
     void timer1Tick();
+    qint16 figureFrame() const { return m_figureFrame; }
 
     // For the program's sample, built once by the program and shown at the end
     // of the animation: labels lblSample(0), (1), ... in the order added, or
@@ -34,9 +36,6 @@ public:
     QLabel *addSampleLabel(const QString &text, const QPoint &twips, qreal points, const QColor &colour,
                            bool mirrored = false);
     void addSamplePicture(Art::Picture picture, const QRect &twips);
-
-    qint16 boyctr = 0;
-    qint16 eyeCtr = 0;
 
 private:
     void showEndState();
@@ -48,11 +47,13 @@ private:
     QLabel *m_lblOVIK = nullptr;
     QWidget *m_eyes[3] = {};
     QList<QWidget *> m_boy; // frames 1..7 at indices 0..6
-    QLabel *m_lblGapwise = nullptr;
+    QLabel *m_lblTitle = nullptr;
     QList<QWidget *> m_sample;
     QPushButton *m_cmdEnter = nullptr;
     QPushButton *m_cmdExit = nullptr;
     QTimer *m_timer1 = nullptr;
+    qint16 m_figureFrame = 0;
+    qint16 m_eyeStep = 0;
 };
 
 } // namespace Tovik

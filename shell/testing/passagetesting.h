@@ -120,9 +120,7 @@ checkEveryPassageAsShown(Tovik::PassageScreen &screen, std::span<const Tovik::Pa
     const auto &levels = screen.content().levels;
     QStringList problems;
     for (const Tovik::PassageExercise &row : rows) {
-        screen.levelctr = row.level;
-        screen.exerctr = row.exercise;
-        screen.LoadScreen();
+        screen.showPosition(row.level, row.exercise);
         const Tovik::Passage *passage = screen.passage(row.level, row.exercise);
         if (!passage) {
             problems << QStringLiteral("level %1 exercise %2: no passage").arg(row.level).arg(row.exercise);

@@ -80,9 +80,7 @@ void TestSpotrelScreen::cleanup()
 
 void TestSpotrelScreen::goTo(qint16 level, qint16 exercise)
 {
-    m_screen->levelctr = level;
-    m_screen->exerctr = exercise;
-    m_screen->LoadScreen();
+    m_screen->showPosition(level, exercise);
 }
 
 void TestSpotrelScreen::everyFragmentIsDataOfOnePassageView()
@@ -124,7 +122,7 @@ void TestSpotrelScreen::firstExerciseShowsItsPassageAndInstruction()
     QCOMPARE(shownText(*m_screen, *m_screen->passage(0, 0)),
              QStringLiteral("A cat was happy to / eat a bowl of tuna."));
     QVERIFY(child("shLevel0(0)")->isVisible());
-    QCOMPARE(m_screen->answer, qint16(7));
+    QCOMPARE(m_screen->targetCount(), qint16(7));
 
     // Each exercise brings its own second line; the first stays.
     goTo(2, 3);
@@ -202,13 +200,13 @@ void TestSpotrelScreen::clicksAreJudgedInReadingOrder()
     const PassageExercise *row = m_screen->presented();
     for (qint16 index = row->first; index <= row->last; ++index)
         QVERIFY2(isRed(level, index) == red.contains(index), qPrintable(QString::number(index)));
-    QCOMPARE(m_screen->counter, qint16(red.size()));
+    QCOMPARE(m_screen->foundCount(), qint16(red.size()));
     QCOMPARE(child("imgWrong")->isVisible(), tryAgain);
     QVERIFY(!child("imgRight")->isVisible());
     QCOMPARE(m_sound.played.count(QStringLiteral("/opt/spotrel/wrong.wav")), wrongSounds);
     QCOMPARE(m_sound.played.size(), wrongSounds); // a right click plays nothing
-    QCOMPARE(m_screen->levelctr, level);
-    QCOMPARE(m_screen->exerctr, exercise);
+    QCOMPARE(m_screen->level(), level);
+    QCOMPARE(m_screen->exercise(), exercise);
     QVERIFY(child("tbNext")->isEnabled());
 }
 
@@ -267,7 +265,7 @@ void TestSpotrelScreen::clicksOnThePageAndBackgroundAreNotJudged()
     m_screen->fragmentClicked(1, 1);
     QVERIFY(m_sound.played.isEmpty());
     QVERIFY(!child("imgWrong")->isVisible());
-    QCOMPARE(m_screen->counter, qint16(0));
+    QCOMPARE(m_screen->foundCount(), qint16(0));
     // A right button on a target is no click either.
     Pointer::click(m_screen.get(), Qt::RightButton, label(0, 0)->box.center());
     QVERIFY(!isRed(0, 0));
@@ -282,7 +280,7 @@ void TestSpotrelScreen::presentingAgainResetsTheRedMarks()
     QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
     for (qint16 index = 0; index < 20; ++index)
         QVERIFY(!isRed(0, index));
-    QCOMPARE(m_screen->counter, qint16(0));
+    QCOMPARE(m_screen->foundCount(), qint16(0));
     // All targets are asked for again, the first one first.
     clickFragment(*m_screen, 0, 2);
     QVERIFY(child("imgWrong")->isVisible());
@@ -317,9 +315,9 @@ void TestSpotrelScreen::completionHandsOverToTheNextExercise()
     for (qint16 index : {0, 2, 5, 8, 12, 14})
         clickFragment(*m_screen, 0, index);
     QVERIFY(m_sound.played.isEmpty());
-    QVERIFY(!m_screen->solved);
+    QVERIFY(!m_screen->isSolved());
     clickFragment(*m_screen, 0, 18);
-    QVERIFY(m_screen->solved);
+    QVERIFY(m_screen->isSolved());
     QVERIFY(child("imgRight")->isVisible());
     QVERIFY(!child("imgWrong")->isVisible());
     QCOMPARE(m_sound.played, QStringList{"/opt/spotrel/right.wav"});
@@ -328,7 +326,7 @@ void TestSpotrelScreen::completionHandsOverToTheNextExercise()
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 500);
     // The position has moved on; the solved passage stays on display, red.
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
     QVERIFY(isRed(0, 18) && shown(0, 18));
     // Further clicks on it change nothing.
@@ -347,7 +345,7 @@ void TestSpotrelScreen::completionHandsOverToTheNextExercise()
     QCOMPARE(child<QLabel>("lblInstruction(1)")->text(), QStringLiteral("all the ''E'' or ''e'' letters."));
     QVERIFY(!shown(0, 18));
     QVERIFY(shown(0, 20));
-    QVERIFY(!m_screen->solved);
+    QVERIFY(!m_screen->isSolved());
     QVERIFY(!child("imgRight")->isVisible());
     for (const char *name : {"tbPrev", "tbNext", "cmdExit"})
         QVERIFY(child(QString::fromLatin1(name))->isEnabled());
@@ -365,7 +363,8 @@ void TestSpotrelScreen::everyExerciseCanBePlayedToTheEnd()
         QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  %1").arg(row->exercise + 1));
         for (qint16 index : row->answerList())
             clickFragment(*m_screen, row->level, index);
-        QVERIFY2(m_screen->solved, qPrintable(QStringLiteral("%1.%2").arg(row->level).arg(row->exercise)));
+        QVERIFY2(m_screen->isSolved(),
+                 qPrintable(QStringLiteral("%1.%2").arg(row->level).arg(row->exercise)));
         if (!shots.isEmpty())
             m_screen->grab().save(QStringLiteral("%1/spotrel-solved-L%2E%3.png")
                                       .arg(shots)
@@ -394,8 +393,8 @@ void TestSpotrelScreen::clickArrivingAfterItsExerciseWasReplacedIsDropped()
     // And a click that reaches the handler for a fragment just hidden.
     m_screen->fragmentClicked(0, 0);
     QCOMPARE(m_sound.played, QStringList{"/opt/spotrel/right.wav"});
-    QCOMPARE(m_screen->exerctr, qint16(1));
-    QCOMPARE(m_screen->counter, qint16(0));
+    QCOMPARE(m_screen->exercise(), qint16(1));
+    QCOMPARE(m_screen->foundCount(), qint16(0));
     QVERIFY(!child("imgWrong")->isVisible());
 }
 
@@ -411,8 +410,8 @@ void TestSpotrelScreen::wildClickingNeverCompletesTwiceNorSkips()
         const int what = random.bounded(10);
         if (what < 6 && row) {
             // Mostly on the passage, sometimes on its next target.
-            const qint16 index = what == 0 && m_screen->counter < row->count
-                                     ? row->answers[m_screen->counter]
+            const qint16 index = what == 0 && m_screen->foundCount() < row->count
+                                     ? row->answers[m_screen->foundCount()]
                                      : qint16(row->first + random.bounded(row->last - row->first + 1));
             if (random.bounded(2))
                 clickFragment(*m_screen, row->level, index);
@@ -420,7 +419,7 @@ void TestSpotrelScreen::wildClickingNeverCompletesTwiceNorSkips()
                 Pointer::doubleClick(m_screen->passageView(), Qt::LeftButton,
                                      fragmentPoint(*m_screen, row->level, index));
         } else if (what == 6) {
-            QWidget *page = m_screen->page(m_screen->levelctr, m_screen->exerctr);
+            QWidget *page = m_screen->page(m_screen->level(), m_screen->exercise());
             Pointer::click(page, Qt::LeftButton,
                            QPoint(random.bounded(page->width()), random.bounded(page->height())));
         } else if (what == 7) {
@@ -437,17 +436,17 @@ void TestSpotrelScreen::wildClickingNeverCompletesTwiceNorSkips()
             rights = nowRights;
             qint16 level = lastLevel;
             qint16 exercise = lastExercise;
-            m_screen->GetNextCtrs(level, exercise);
-            QCOMPARE(m_screen->levelctr, level);
-            QCOMPARE(m_screen->exerctr, exercise);
+            m_screen->config().positions.next(level, exercise);
+            QCOMPARE(m_screen->level(), level);
+            QCOMPARE(m_screen->exercise(), exercise);
             ++expectedPosition;
         }
         if (!child<QTimer>("Timer1")->isActive()) {
-            QVERIFY(!m_screen->solved);
-            lastLevel = m_screen->levelctr;
-            lastExercise = m_screen->exerctr;
+            QVERIFY(!m_screen->isSolved());
+            lastLevel = m_screen->level();
+            lastExercise = m_screen->exercise();
         }
-        QVERIFY(m_screen->counter >= 0 && m_screen->counter <= m_screen->answer);
+        QVERIFY(m_screen->foundCount() >= 0 && m_screen->foundCount() <= m_screen->targetCount());
     }
     QVERIFY2(rights >= 10, qPrintable(QString::number(rights)));
     qInfo("%d exercises completed", expectedPosition);

@@ -88,18 +88,18 @@ void TestPrintCups::discoveryListsTheDefaultPrinter()
     QVERIFY(printing.waitForIdle(60s));
     QVERIFY(answer.isFinished());
     const PrinterPresence presence = answer.result();
-    QCOMPARE(presence.numPrtNT, 1);
-    QCOMPARE(presence.numPrt9x, 1);
-    QCOMPARE(presence.sPrt, QStringLiteral("1"));
-    QCOMPARE(presence.list1.size(), 1);
-    const QStringList columns = presence.list1.first().split(QLatin1Char('\t'));
+    QCOMPARE(presence.detailedCount, 1);
+    QCOMPARE(presence.briefCount, 1);
+    QCOMPARE(presence.printerFlag, QStringLiteral("1"));
+    QCOMPARE(presence.lines.size(), 1);
+    const QStringList columns = presence.lines.first().split(QLatin1Char('\t'));
     QCOMPARE(columns.size(), 3);
     QCOMPARE(columns.at(0), queue);
     QCOMPARE(columns.at(1), QStringLiteral("icon8 "));
 
     // The detailed query, asked here directly now that no worker asks.
     QStringList detailed;
-    QCOMPARE(EnumPrintersWinNT(queryPrintersDetailed(), detailed), 1);
+    QCOMPARE(listDetailed(queryPrintersDetailed(), detailed), 1);
     QCOMPARE(detailed.first(), queue + QStringLiteral("\t\tdefault local queued "));
 }
 
@@ -109,7 +109,7 @@ void TestPrintCups::iconOnBothScreensPrintsTheWorksheet()
     Run run(QStringLiteral("spotrel"));
     TitleScreen *title = run.title();
     run.awaitDiscovery();
-    QCOMPARE(title->sPrt, QStringLiteral("1"));
+    QCOMPARE(title->printerPresence().printerFlag, QStringLiteral("1"));
     QVERIFY(!Testing::control(title, "imgPrt")->isVisible()); // not before the end of the animation
     run.finishTitle();
     QWidget *icon = Testing::control(title, "imgPrt");
@@ -167,7 +167,7 @@ void TestPrintCups::printerGoneAfterDiscoveryHarmsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(icon->cursor().shape(), Art::customCursor().shape(), 60000);
     QCOMPARE(exercise->cursor().shape(), Art::customCursor().shape());
     QTest::mouseClick(Testing::control(exercise, "tbNext"), Qt::LeftButton);
-    QCOMPARE(exercise->exerctr + exercise->levelctr, 1);
+    QCOMPARE(exercise->exercise() + exercise->level(), 1);
     QVERIFY2(m_cupsd.addPdfQueue(queue), qPrintable(m_cupsd.error()));
 }
 
@@ -178,15 +178,15 @@ void TestPrintCups::withoutPrinterTheIconNeverShows()
     TitleScreen *title = run.title();
     run.awaitDiscovery();
     run.finishTitle();
-    QVERIFY(title->sPrt.isEmpty());
-    QCOMPARE(title->numPrtNT, 0);
-    QCOMPARE(title->numPrt9x, 0);
+    QVERIFY(title->printerPresence().printerFlag.isEmpty());
+    QCOMPARE(title->printerPresence().detailedCount, 0);
+    QCOMPARE(title->printerPresence().briefCount, 0);
     QVERIFY(!Testing::control(title, "imgPrt")->isVisible());
 
     QTest::mouseClick(Testing::control(title, "cmdEnter"), Qt::LeftButton);
     ExerciseScreen *exercise = run.exercise();
     run.awaitDiscovery();
-    QVERIFY(exercise->sPrt.isEmpty());
+    QVERIFY(exercise->printerPresence().printerFlag.isEmpty());
     QVERIFY(!Testing::control(exercise, "imgPrt")->isVisible());
     QVERIFY2(m_cupsd.addPdfQueue(queue), qPrintable(m_cupsd.error()));
 }

@@ -97,7 +97,7 @@ void TestPrintIcon::exerciseScreenShowsIconWhenPrinterFound_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<PrinterPresence>("presence");
     QTest::addColumn<bool>("icon");
-    QTest::addColumn<QStringList>("list1");
+    QTest::addColumn<QStringList>("lines");
     for (const QString &name : programNames) {
         QTest::addRow("%s, one printer", qPrintable(name))
             << name << onePrinter() << true << QStringList{"Office\ticon8 \tOffice laser"};
@@ -112,28 +112,23 @@ void TestPrintIcon::exerciseScreenShowsIconWhenPrinterFound()
     QFETCH(QString, name);
     QFETCH(PrinterPresence, presence);
     QFETCH(bool, icon);
-    QFETCH(QStringList, list1);
+    QFETCH(QStringList, lines);
 
     Screens screens;
     auto screen = screens.exercise(name);
     QCOMPARE(screens.discovery.asked, 1);
     // Until the answer comes the screen works without the icon.
     QVERIFY(!Testing::control(screen.get(), "imgPrt")->isVisible());
-    QVERIFY(screen->sPrt.isEmpty());
-    QCOMPARE(screen->levelctr, 0);
+    QVERIFY(screen->printerPresence().printerFlag.isEmpty());
+    QCOMPARE(screen->level(), 0);
 
     screens.discovery.answer(presence);
     deliver();
     QCOMPARE(Testing::control(screen.get(), "imgPrt")->isVisible(), icon);
-    QCOMPARE(screen->sPrt, icon ? QStringLiteral("1") : QString());
-    QCOMPARE(screen->numPrtNT, presence.numPrtNT);
-    QCOMPARE(screen->numPrt9x, presence.numPrt9x);
-    auto *list = screen->findChild<QListWidget *>(QStringLiteral("List1"));
-    QStringList lines;
-    for (int row = 0; row < list->count(); ++row)
-        lines.append(list->item(row)->text());
-    QCOMPARE(lines, list1);
-    QVERIFY(!list->isVisible());
+    QCOMPARE(screen->printerPresence().printerFlag, icon ? QStringLiteral("1") : QString());
+    QCOMPARE(screen->printerPresence().detailedCount, presence.detailedCount);
+    QCOMPARE(screen->printerPresence().briefCount, presence.briefCount);
+    QCOMPARE(screen->printerPresence().lines, lines);
 }
 
 void TestPrintIcon::titleScreenShowsIconNotBeforeItsEnd_data()
@@ -159,11 +154,11 @@ void TestPrintIcon::titleScreenShowsIconNotBeforeItsEnd()
     auto title = screens.title(name);
     QWidget *icon = Testing::control(title.get(), "imgPrt");
     QCOMPARE(screens.discovery.asked, 1);
-    const bool printer = !presence.sPrt.isEmpty();
+    const bool printer = !presence.printerFlag.isEmpty();
     if (answerFirst) {
         screens.discovery.answer(presence);
         deliver();
-        QCOMPARE(title->sPrt, presence.sPrt);
+        QCOMPARE(title->printerPresence().printerFlag, presence.printerFlag);
         for (int tick = 0; tick < 7; ++tick) {
             title->timer1Tick();
             QVERIFY(!icon->isVisible());
@@ -267,7 +262,7 @@ void TestPrintIcon::failedPrintJobRestoresThePointer()
     QVERIFY(showsOwnPointer(screen.get(), icon));
     // The screen goes on as before, and the icon still prints.
     QTest::mouseClick(Testing::control(screen.get(), "tbNext"), Qt::LeftButton);
-    QCOMPARE(screen->exerctr + screen->levelctr, 1);
+    QCOMPARE(screen->exercise() + screen->level(), 1);
     QTest::mouseClick(icon, Qt::LeftButton);
     QCOMPARE(screens.printer.sheets.size(), 2);
     screens.printer.finish();
@@ -307,7 +302,7 @@ void TestPrintIcon::printingSystemAskedOnlyAfterTheFirstFrame()
     QVERIFY(!deferred.settleTimer()->isActive());
     QCOMPARE(opened.count(), 1);
     screens.discovery.answer(onePrinter());
-    QTRY_COMPARE(title->sPrt, QStringLiteral("1"));
+    QTRY_COMPARE(title->printerPresence().printerFlag, QStringLiteral("1"));
     finishTitle(*title);
     QVERIFY(Testing::control(title, "imgPrt")->isVisible());
 
@@ -338,7 +333,7 @@ void TestPrintIcon::questionAskedBeforeTheFirstFrameIsNeverLost()
         printers.answer(noPrinter());
         QTRY_VERIFY(early.isFinished() && second.isFinished());
         QCOMPARE(early.resultCount(), 1);
-        QCOMPARE(second.result().sPrt, QString());
+        QCOMPARE(second.result().printerFlag, QString());
     }
     {
         // A program that ends before its first frame leaves the question
@@ -355,7 +350,7 @@ void TestPrintIcon::questionAskedBeforeTheFirstFrameIsNeverLost()
         early = deferred.discover();
         deferred.open();
         QVERIFY(early.isFinished());
-        QCOMPARE(early.result().sPrt, QString());
+        QCOMPARE(early.result().printerFlag, QString());
     }
 }
 

@@ -80,7 +80,7 @@ void TestPrintSilent::screensLoadAndWorkWhileTheServerIsSilent()
         QCOMPARE(Testing::control(exercise, "lblLevel")->property("text").toString(),
                  QStringLiteral("Level  1"));
         QTest::mouseClick(Testing::control(exercise, "tbNext"), Qt::LeftButton);
-        QCOMPARE(exercise->exerctr + exercise->levelctr, 1);
+        QCOMPARE(exercise->exercise() + exercise->level(), 1);
         QVERIFY(!Testing::control(exercise, "imgPrt")->isVisible());
         QTest::mouseClick(Testing::control(exercise, "imgIcon"), Qt::LeftButton);
         QVERIFY(qobject_cast<TitleScreen *>(window.currentScreen()));
@@ -107,7 +107,7 @@ void TestPrintSilent::printingServicesGoWithoutWaiting()
     hangUp();
     // The worker, let go, finishes on its own and finds no printer.
     QTRY_VERIFY_WITH_TIMEOUT(answer.isFinished(), 60000);
-    QVERIFY(answer.result().sPrt.isEmpty());
+    QVERIFY(answer.result().printerFlag.isEmpty());
     listen();
 }
 

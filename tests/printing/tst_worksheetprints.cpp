@@ -88,7 +88,7 @@ void TestWorksheetPrints::sameSheetFromBothScreensAndEveryPrint()
     // Later, further on in the exercises.
     for (int step = 0; step < 7; ++step)
         QTest::mouseClick(Testing::control(exercise, "tbNext"), Qt::LeftButton);
-    QVERIFY(exercise->levelctr > 0);
+    QVERIFY(exercise->level() > 0);
     printHere(exercise);
     window.quit();
 

@@ -83,9 +83,7 @@ ExerciseScreen *present(AppWindow &window, qint16 level)
     if (!screen)
         die(QStringLiteral("no exercise screen"));
     screen->stopTimers();
-    screen->levelctr = level;
-    screen->exerctr = 0;
-    screen->LoadScreen();
+    screen->showPosition(level, 0);
     return screen;
 }
 
@@ -102,12 +100,11 @@ bool answerRight(ExerciseScreen *screen)
         return true;
     }
     auto *entry = screen->findChild<QLineEdit *>(QStringLiteral("tbEntry"));
-    auto *expected = screen->findChild<QLineEdit *>(QStringLiteral("txtValue"));
-    if (!entry || !expected || !entry->isVisible() || !entry->isEnabled() || expected->text().isEmpty())
+    if (!entry || !entry->isVisible() || !entry->isEnabled() || screen->expectedAnswer().isEmpty())
         return false;
     entry->setFocus();
     entry->clear();
-    QTest::keyClicks(entry, expected->text());
+    QTest::keyClicks(entry, screen->expectedAnswer());
     QTest::keyClick(entry, Qt::Key_Return);
     return true;
 }

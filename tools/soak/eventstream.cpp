@@ -323,9 +323,9 @@ QString EventStream::rightAnswer(AppWindow *window)
         // a run of them, often to the last.
         const PassageExercise *row = passage->presented();
         QStringList clicked;
-        while (row && row == passage->presented() && !passage->solved && passage->counter >= 0 &&
-               passage->counter < qsizetype(row->answerList().size())) {
-            const qint16 index = row->answerList()[std::size_t(passage->counter)];
+        while (row && row == passage->presented() && !passage->isSolved() && passage->foundCount() >= 0 &&
+               passage->foundCount() < qsizetype(row->answerList().size())) {
+            const qint16 index = row->answerList()[std::size_t(passage->foundCount())];
             const auto target = passage->fragment(row->level, index);
             const PassageView *view = passage->passageView();
             const QPoint at = target && target->shown && view->isVisible()
@@ -341,12 +341,11 @@ QString EventStream::rightAnswer(AppWindow *window)
         if (!clicked.isEmpty())
             return QStringLiteral("right answers: ") + clicked.join(QStringLiteral("; "));
     }
-    if (const std::optional<Pathlo::Figure> figure = Pathlo::figureAt(screen->levelctr, screen->exerctr);
+    if (const std::optional<Pathlo::Figure> figure = Pathlo::figureAt(screen->level(), screen->exercise());
         figure && screen->identity().name == QLatin1String("pathlo"))
         return clickNamed(window, QLatin1String(Pathlo::shapeButton(figure->shape).objectName));
-    auto *expected = screen->findChild<QLineEdit *>(QStringLiteral("txtValue"));
-    if (expected && !expected->text().isEmpty())
-        return typeAnswer(window, expected->text());
+    if (!screen->expectedAnswer().isEmpty())
+        return typeAnswer(window, screen->expectedAnswer());
     return clickAnywhere(window, false);
 }
 

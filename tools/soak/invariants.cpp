@@ -120,8 +120,8 @@ QString Invariants::check(AppWindow *window)
         return QStringLiteral("one screen in the window: the current screen is hidden");
     if (auto *title = qobject_cast<TitleScreen *>(screen)) {
         m_feedbackRan = false;
-        if (title->boyctr < 0 || title->boyctr > 7)
-            return QStringLiteral("title animation: frame counter %1 outside 0..7").arg(title->boyctr);
+        if (title->figureFrame() < 0 || title->figureFrame() > 7)
+            return QStringLiteral("title animation: frame counter %1 outside 0..7").arg(title->figureFrame());
         return {};
     }
     if (auto *exercise = qobject_cast<ExerciseScreen *>(screen))
@@ -132,14 +132,15 @@ QString Invariants::check(AppWindow *window)
 QString Invariants::checkExercise(ExerciseScreen *screen)
 {
     const PositionSet &positions = screen->config().positions;
-    const Position current{screen->levelctr, screen->exerctr};
+    const Position current{screen->level(), screen->exercise()};
     if (!positions.contains(current.level, current.exercise))
-        return QStringLiteral("position valid: levelctr/exerctr %1 is no position").arg(text(current));
+        return QStringLiteral("position valid: %1 is no position").arg(text(current));
 
     // The position the captions name is the one on display.
     const Position captioned{
         captionNumber(screen->findChild<QLabel *>(QStringLiteral("lblLevel")), QStringLiteral("Level")),
-        captionNumber(screen->findChild<QLabel *>(QStringLiteral("lblExercise")), QStringLiteral("Exercise"))};
+        captionNumber(screen->findChild<QLabel *>(QStringLiteral("lblExercise")),
+                      QStringLiteral("Exercise"))};
     if (!positions.contains(captioned.level, captioned.exercise))
         return QStringLiteral("captions: they name no position (%1)").arg(text(captioned));
 
@@ -152,7 +153,7 @@ QString Invariants::checkExercise(ExerciseScreen *screen)
     // exercise still on display.
     Position expected = captioned;
     if (feedback)
-        screen->GetNextCtrs(expected.level, expected.exercise);
+        screen->config().positions.next(expected.level, expected.exercise);
     if (expected != current)
         return QStringLiteral("captions: they name %1 but the position is %2%3")
             .arg(text(captioned), text(current),
@@ -166,7 +167,8 @@ QString Invariants::checkExercise(ExerciseScreen *screen)
         for (const char *name : {"tbPrev", "tbNext", "cmdExit"}) {
             auto *control = screen->findChild<QWidget *>(QLatin1String(name));
             if (control && control->isEnabled())
-                return QStringLiteral("feedback lock: %1 is enabled while the feedback runs").arg(QLatin1String(name));
+                return QStringLiteral("feedback lock: %1 is enabled while the feedback runs")
+                    .arg(QLatin1String(name));
         }
     }
 

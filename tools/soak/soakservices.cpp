@@ -16,9 +16,9 @@ void CountingSound::play(const QString &)
 QFuture<Tovik::PrinterPresence> ListedPrinters::discover()
 {
     Tovik::PrinterPresence presence;
-    presence.numPrtNT = 1;
-    presence.list1 = {QStringLiteral("Soak Printer")};
-    presence.sPrt = QStringLiteral("1");
+    presence.detailedCount = 1;
+    presence.lines = {QStringLiteral("Soak Printer")};
+    presence.printerFlag = QStringLiteral("1");
     return QtFuture::makeReadyFuture(presence);
 }
 

@@ -1,54 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules of truvex apart from its screen: which blanks a typed sentence
-// loses before it is judged, and which typed sentences are right.
-#include "truvexanswer.h"
+// The rules of truvex apart from its screen: which typed sentences are
+// right, and which levels are typed.
 #include "truvexcontent.h"
+#include "typing/answertext.h"
 
 #include <QTest>
 
+using namespace Tovik;
 using namespace Truvex;
 
 class TestTruvexRules : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void onlyOuterBlanksAreTrimmed_data();
-    void onlyOuterBlanksAreTrimmed();
     void typedSentencesAreJudged_data();
     void typedSentencesAreJudged();
     void levelsFourAndFiveAreTyped();
 };
-
-void TestTruvexRules::onlyOuterBlanksAreTrimmed_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("trimmed");
-    QTest::newRow("nothing to trim") << "A dog."
-                                     << "A dog.";
-    QTest::newRow("blanks at both ends") << "   A dog.  "
-                                         << "A dog.";
-    QTest::newRow("inner blanks stay") << " A  dog. "
-                                       << "A  dog.";
-    QTest::newRow("only blanks") << "    "
-                                 << "";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("leading tab stays") << "\t A dog."
-                                       << "\t A dog.";
-    QTest::newRow("trailing line break stays") << "A dog.\n "
-                                               << "A dog.\n";
-    QTest::newRow("blank after a line break goes") << " \nA dog. "
-                                                   << "\nA dog.";
-    QTest::newRow("no-break space is no blank")
-        << QStringLiteral("\u00a0A dog. ") << QStringLiteral("\u00a0A dog.");
-    QTest::newRow("emoji kept") << QStringLiteral(" \U0001F600 ") << QStringLiteral("\U0001F600");
-}
-
-void TestTruvexRules::onlyOuterBlanksAreTrimmed()
-{
-    QFETCH(QString, typed);
-    QTEST(trimBlanks(typed), "trimmed");
-}
 
 void TestTruvexRules::typedSentencesAreJudged_data()
 {
@@ -80,7 +48,7 @@ void TestTruvexRules::typedSentencesAreJudged()
 {
     QFETCH(QString, typed);
     QFETCH(QString, target);
-    QTEST(isRightSentence(trimBlanks(typed), target), "right");
+    QTEST(isRightAnswer(trimBlanks(typed), target), "right");
 }
 
 void TestTruvexRules::levelsFourAndFiveAreTyped()

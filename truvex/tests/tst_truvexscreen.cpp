@@ -112,10 +112,10 @@ void TestTruvexScreen::cleanup()
 void TestTruvexScreen::goTo(qint16 level, qint16 exercise)
 {
     // As the child gets there: Next, clicked.
-    for (int step = 0; step < 25 && (m_screen->levelctr != level || m_screen->exerctr != exercise); ++step)
+    for (int step = 0; step < 25 && (m_screen->level() != level || m_screen->exercise() != exercise); ++step)
         clickAt(child("tbNext"));
-    QCOMPARE(m_screen->levelctr, level);
-    QCOMPARE(m_screen->exerctr, exercise);
+    QCOMPARE(m_screen->level(), level);
+    QCOMPARE(m_screen->exercise(), exercise);
 }
 
 void TestTruvexScreen::clickAt(QWidget *control, Qt::MouseButton button)
@@ -218,7 +218,6 @@ void TestTruvexScreen::controlsHaveTheirDesign()
     QCOMPARE(answer->geometry().topLeft(), m_screen->toPixels(QRect(3040, 3240, 7935, 765)).topLeft());
     QCOMPARE(answer->width(), m_screen->toPixels(QRect(3040, 3240, 7935, 765)).width());
     QVERIFY(!answer->isVisible());
-    QVERIFY(!child("txtValue")->isVisible());
 
     // The grey box: magenta Arial 20.25 bold, centred, wrapping, no border.
     SentenceEntry *entry = box();
@@ -270,7 +269,7 @@ void TestTruvexScreen::sentenceLabelsShowTheirCaptionsAsWritten()
                  qPrintable(QStringLiteral("%1 against %2").arg(label->height()).arg(design.height())));
         // On its page, whose white shows around it.
         QVERIFY(child(QStringLiteral("shLevel%1(%2)").arg(row.level).arg(row.exercise))->isVisible());
-        QCOMPARE(child<QLineEdit>("txtValue")->text(), QString::fromUtf8(row.target));
+        QCOMPARE(m_screen->expectedAnswer(), QString::fromUtf8(row.target));
     }
 }
 
@@ -287,8 +286,8 @@ void TestTruvexScreen::firstLoadShowsTheFirstPassage()
     QCOMPARE(visibleMaterial(), expected);
     QCOMPARE(PassageTesting::shownText(*m_screen, *m_screen->passage(0, 0)),
              QStringLiteral("There once wass was / an aul owl who coud / could saiy say \"who\"."));
-    QCOMPARE(m_screen->answer, qint16(9));
-    QCOMPARE(m_screen->counter, qint16(0));
+    QCOMPARE(m_screen->targetCount(), qint16(9));
+    QCOMPARE(m_screen->foundCount(), qint16(0));
     QCOMPARE(child<QLabel>("lblAnswer")->text(),
              QStringLiteral("There once was an owl who could say ''who''."));
     for (const char *hidden : {"lblAnswer", "tbEntry", "cmdEnter", "imgRight", "imgWrong"})
@@ -340,7 +339,7 @@ void TestTruvexScreen::clickLevelToTypingLevelAndBack()
 void TestTruvexScreen::instructionsChangeOnlyWithTheKindOfLevel()
 {
     for (int step = 0; step < 26; ++step) {
-        const bool typing = m_screen->levelctr >= 3;
+        const bool typing = m_screen->level() >= 3;
         QCOMPARE(child<QLabel>("lblInstruction(0)")->text(),
                  typing ? QStringLiteral("Type the words which are REAL in")
                         : QStringLiteral("Use the mouse to click on"));
@@ -351,7 +350,7 @@ void TestTruvexScreen::instructionsChangeOnlyWithTheKindOfLevel()
         const QStringList shown = visibleMaterial();
         QCOMPARE(shown.filter(QRegularExpression(QStringLiteral("^shLevel"))).size(), 1);
         QVERIFY(
-            shown.contains(QStringLiteral("shLevel%1(%2)").arg(m_screen->levelctr).arg(m_screen->exerctr)));
+            shown.contains(QStringLiteral("shLevel%1(%2)").arg(m_screen->level()).arg(m_screen->exercise())));
         QCOMPARE(box()->isVisible(), typing);
         QCOMPARE(enter()->isVisible(), typing);
         clickAt(child("tbNext"));
@@ -368,7 +367,7 @@ void TestTruvexScreen::passagePresentedAgainIsBlack()
     QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
     for (int index = 0; index <= 14; ++index)
         QCOMPARE(wordColour(0, index), black);
-    QCOMPARE(m_screen->counter, qint16(0));
+    QCOMPARE(m_screen->foundCount(), qint16(0));
     // And on the screen: no red pixel in "There".
     const QImage shot = m_screen->grab().toImage();
     const QRect word = m_screen->fragment(0, 0)->box;
@@ -435,12 +434,12 @@ void TestTruvexScreen::clicksAreJudgedInReadingOrder()
     for (qint16 index = row->first; index <= row->last; ++index)
         QVERIFY2((wordColour(level, index) == ::red) == red.contains(index),
                  qPrintable(QString::number(index)));
-    QCOMPARE(m_screen->counter, qint16(red.size()));
+    QCOMPARE(m_screen->foundCount(), qint16(red.size()));
     QCOMPARE(child("imgWrong")->isVisible(), tryAgain);
     QVERIFY(!child("imgRight")->isVisible());
     QCOMPARE(m_sound.played, QStringList(wrongSounds, wrongSound));
-    QCOMPARE(m_screen->levelctr, level);
-    QCOMPARE(m_screen->exerctr, exercise);
+    QCOMPARE(m_screen->level(), level);
+    QCOMPARE(m_screen->exercise(), exercise);
     QVERIFY(child("tbNext")->isEnabled());
     QVERIFY(!child("lblAnswer")->isVisible());
 }
@@ -468,7 +467,7 @@ void TestTruvexScreen::completionShowsTheCorrectSentenceInRed()
         QVERIFY2(!child(locked)->isEnabled(), locked);
     QCOMPARE(m_sound.played, QStringList{rightSound});
     QVERIFY(child<QTimer>("Timer1")->isActive());
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
     // Red text on the screen where the passage was.
     const QImage shot = m_screen->grab().toImage();
@@ -528,7 +527,7 @@ void TestTruvexScreen::timer1TicksEveryHalfSecond()
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 500);
     // One real tick arrives and is counted.
-    QTRY_VERIFY_WITH_TIMEOUT(m_screen->timerctr >= 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_screen->feedbackTick() >= 1, 2000);
     QVERIFY(timer->isActive());
 }
 
@@ -602,7 +601,7 @@ void TestTruvexScreen::typedAnswersAreJudged()
         for (const char *name : {"tbEntry", "tbPrev", "tbNext", "cmdEnter", "cmdExit"})
             QVERIFY2(!child(name)->isEnabled(), name);
         QVERIFY(child<QTimer>("Timer1")->isActive());
-        QVERIFY(m_screen->levelctr != level || m_screen->exerctr != exercise);
+        QVERIFY(m_screen->level() != level || m_screen->exercise() != exercise);
     } else {
         QVERIFY(box()->isEnabled() && enter()->isEnabled());
         QVERIFY(box()->hasFocus());
@@ -610,8 +609,8 @@ void TestTruvexScreen::typedAnswersAreJudged()
         QCOMPARE(box()->selectedText(), shown);
         // Selected for retyping before the sound, not after it.
         QCOMPARE(selectedAtSound, shown);
-        QCOMPARE(m_screen->levelctr, level);
-        QCOMPARE(m_screen->exerctr, exercise);
+        QCOMPARE(m_screen->level(), level);
+        QCOMPARE(m_screen->exercise(), exercise);
     }
 }
 
@@ -665,7 +664,7 @@ void TestTruvexScreen::rightTypedAnswerLocksTheBox()
     m_screen->submitAnswer();
     QCOMPARE(box()->text(), QStringLiteral("Sisters and brothers can be friends even if they argue."));
     QCOMPARE(m_sound.played, QStringList{rightSound});
-    QCOMPARE(m_screen->exerctr, qint16(2));
+    QCOMPARE(m_screen->exercise(), qint16(2));
     // The solved sentence stays until the feedback ends.
     QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  2"));
     QVERIFY(child("lblLevel4(1)")->isVisible());
@@ -691,7 +690,7 @@ void TestTruvexScreen::enterMashedJudgesEachOnceAndAdvancesOnce()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
     QCOMPARE(m_sound.played.count(rightSound), 1);
-    QCOMPARE(m_screen->exerctr, qint16(4));
+    QCOMPARE(m_screen->exercise(), qint16(4));
     QCOMPARE(box()->text(), QStringLiteral("Chairs have to be a good size to hold an elephant baby."));
     // Return mashed in the box types line breaks up to the box's limit.
     finishFeedback();
@@ -753,7 +752,7 @@ void TestTruvexScreen::resizingMidExerciseKeepsProgress()
     clickFragment(0, 1);
     for (const QSize &size : sizes) {
         m_screen->resize(size);
-        QCOMPARE(m_screen->counter, qint16(2));
+        QCOMPARE(m_screen->foundCount(), qint16(2));
         QCOMPARE(wordColour(0, 1), red);
     }
     for (qint16 index : {3, 4, 6, 7, 9, 11, 13})
@@ -781,8 +780,8 @@ void TestTruvexScreen::allTwentyFiveExercisesPlayed()
     // With TOVIK_SHOT_DIR set, each solved exercise is saved there as a PNG.
     const QString shots = qEnvironmentVariable("TOVIK_SHOT_DIR");
     for (int step = 0; step < 25; ++step) {
-        const qint16 level = m_screen->levelctr;
-        const qint16 exercise = m_screen->exerctr;
+        const qint16 level = m_screen->level();
+        const qint16 exercise = m_screen->exercise();
         QCOMPARE(level, qint16(step / 5));
         QCOMPARE(exercise, qint16(step % 5));
         QCOMPARE(child<QLabel>("lblLevel")->text(), QStringLiteral("Level  %1").arg(level + 1));
@@ -821,10 +820,10 @@ void TestTruvexScreen::wildInputNeverCompletesTwiceNorSkips()
     for (int step = 0; step < 3000; ++step) {
         const PassageExercise *row = m_screen->presented();
         const int what = random.bounded(12);
-        if (what < 5 && row && !m_screen->solved) {
+        if (what < 5 && row && !m_screen->isSolved()) {
             // Mostly on the passage, sometimes on its next real word.
-            const qint16 index = what == 0 && m_screen->counter < row->count
-                                     ? row->answers[m_screen->counter]
+            const qint16 index = what == 0 && m_screen->foundCount() < row->count
+                                     ? row->answers[m_screen->foundCount()]
                                      : qint16(row->first + random.bounded(row->last - row->first + 1));
             clickFragment(row->level, index);
         } else if (what < 7) {
@@ -835,12 +834,12 @@ void TestTruvexScreen::wildInputNeverCompletesTwiceNorSkips()
             const QString name = under ? under->objectName() : QString();
             if (name != QLatin1String("imgIcon") && name != QLatin1String("cmdExit"))
                 QTest::mouseClick(m_screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        } else if (what == 7 && m_screen->levelctr >= 3) {
+        } else if (what == 7 && m_screen->level() >= 3) {
             // Typing: sometimes the sentence, mostly not.
             if (random.bounded(3) == 0 && box()->isEnabled()) {
                 box()->selectAll();
                 typeKeys(
-                    QString::fromUtf8(Truvex::findSentence(m_screen->levelctr, m_screen->exerctr)->target));
+                    QString::fromUtf8(Truvex::findSentence(m_screen->level(), m_screen->exercise())->target));
             } else if (QApplication::focusWidget()) {
                 typeKeys(QStringLiteral("x\n\t"));
             }
@@ -857,20 +856,20 @@ void TestTruvexScreen::wildInputNeverCompletesTwiceNorSkips()
             rights = nowRights;
             qint16 level = lastLevel;
             qint16 exercise = lastExercise;
-            m_screen->GetNextCtrs(level, exercise);
-            QCOMPARE(m_screen->levelctr, level);
-            QCOMPARE(m_screen->exerctr, exercise);
+            m_screen->config().positions.next(level, exercise);
+            QCOMPARE(m_screen->level(), level);
+            QCOMPARE(m_screen->exercise(), exercise);
         }
         const bool feedback = child<QTimer>("Timer1")->isActive();
         if (!feedback) {
-            lastLevel = m_screen->levelctr;
-            lastExercise = m_screen->exerctr;
+            lastLevel = m_screen->level();
+            lastExercise = m_screen->exercise();
             QVERIFY(!child("lblAnswer")->isVisible());
         }
         // The sentence and the passage are never on display together.
         if (child("lblAnswer")->isVisible())
             QVERIFY(feedback && !visibleMaterial().size());
-        QVERIFY(m_screen->counter >= 0 && m_screen->counter <= m_screen->answer);
+        QVERIFY(m_screen->foundCount() >= 0 && m_screen->foundCount() <= m_screen->targetCount());
     }
     QVERIFY2(rights >= 8, qPrintable(QString::number(rights)));
 }

@@ -96,12 +96,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<ProbeScreen> makeScreen();
-    void goTo(qint16 level, qint16 exercise)
-    {
-        m_screen->levelctr = level;
-        m_screen->exerctr = exercise;
-        m_screen->LoadScreen();
-    }
+    void goTo(qint16 level, qint16 exercise) { m_screen->showPosition(level, exercise); }
     // The accessible children of the passage view, by their names.
     QStringList accessibleCaptions() const;
 
@@ -156,7 +151,7 @@ void TestPassageScreen::fragmentsTakeTheProgramsLookAndAreJudgedAlike()
     clickFragment(*m_screen, 0, 1);
     QCOMPARE(m_screen->fragment(0, 1)->colour, QColor(255, 0, 0));
     QVERIFY(m_sound.played.isEmpty());
-    QCOMPARE(m_screen->counter, qint16(1));
+    QCOMPARE(m_screen->foundCount(), qint16(1));
 }
 
 void TestPassageScreen::viewPaintsEachFragmentAsItsOwnLabelWould_data()
@@ -255,7 +250,7 @@ void TestPassageScreen::viewLiesOverTheShownFragmentsOnly()
     const QRect first = m_screen->fragment(0, 0)->box;
     Pointer::click(m_screen.get(), Qt::LeftButton, QPoint(first.right() + 5, first.center().y()));
     QVERIFY(m_sound.played.isEmpty());
-    QCOMPARE(m_screen->counter, qint16(0));
+    QCOMPARE(m_screen->foundCount(), qint16(0));
 
     m_screen->hideOnCompletion = true;
     clickFragment(*m_screen, 0, 1);
@@ -314,7 +309,7 @@ void TestPassageScreen::accessiblePressAndAClickAtTheRectangleSelect()
             Pointer::click(m_screen.get(), Qt::LeftButton, m_screen->mapFromGlobal(target->rect().center()));
         }
     }
-    QVERIFY(m_screen->solved);
+    QVERIFY(m_screen->isSolved());
     QCOMPARE(m_sound.played.size(), 1);
     QVERIFY(m_sound.played.first().endsWith(QStringLiteral("right.wav")));
 }
@@ -448,16 +443,12 @@ void TestPassageScreen::levelShownAfterResizesIsLaidOutAtTheSizeOnDisplay()
     // Level 0 is on display while the window changes size.
     for (const QSize &size : std::as_const(sizes))
         m_screen->resize(size);
-    m_screen->levelctr = qint16(level);
-    m_screen->exerctr = qint16(exercise);
-    m_screen->LoadScreen();
+    m_screen->showPosition(qint16(level), qint16(exercise));
     // The same position on a screen that only ever had the last size.
     std::unique_ptr<ProbeScreen> fresh = makeScreen();
     fresh->resize(sizes.constLast());
     fresh->load();
-    fresh->levelctr = qint16(level);
-    fresh->exerctr = qint16(exercise);
-    fresh->LoadScreen();
+    fresh->showPosition(qint16(level), qint16(exercise));
     fresh->show();
     const PassageExercise *row = m_screen->presented();
     QVERIFY(row);

@@ -68,11 +68,11 @@ void TestPrinterLines::discoveryFillsListCountsAndFlag_data()
 {
     QTest::addColumn<PrinterQueryResult>("detailed");
     QTest::addColumn<PrinterQueryResult>("brief");
-    QTest::addColumn<qint32>("numPrtNT");
-    QTest::addColumn<qint32>("numPrt9x");
+    QTest::addColumn<qint32>("detailedCount");
+    QTest::addColumn<qint32>("briefCount");
     QTest::addColumn<QStringList>("detailedLines");
-    QTest::addColumn<QStringList>("list1");
-    QTest::addColumn<QString>("sPrt");
+    QTest::addColumn<QStringList>("keptLines");
+    QTest::addColumn<QString>("printerFlag");
 
     const QList<PrinterDescription> none;
     QTest::newRow("default local printer")
@@ -108,22 +108,22 @@ void TestPrinterLines::discoveryFillsListCountsAndFlag()
 {
     QFETCH(PrinterQueryResult, detailed);
     QFETCH(PrinterQueryResult, brief);
-    QFETCH(qint32, numPrtNT);
-    QFETCH(qint32, numPrt9x);
+    QFETCH(qint32, detailedCount);
+    QFETCH(qint32, briefCount);
     QFETCH(QStringList, detailedLines);
-    QFETCH(QStringList, list1);
-    QFETCH(QString, sPrt);
+    QFETCH(QStringList, keptLines);
+    QFETCH(QString, printerFlag);
 
     QStringList lines{QStringLiteral("left from before")};
-    QCOMPARE(EnumPrintersWinNT(detailed, lines), numPrtNT);
+    QCOMPARE(listDetailed(detailed, lines), detailedCount);
     QCOMPARE(lines, detailedLines);
 
     const PrinterPresence presence = printerPresence(detailed, brief);
-    QCOMPARE(presence.numPrtNT, numPrtNT);
-    QCOMPARE(presence.numPrt9x, numPrt9x);
+    QCOMPARE(presence.detailedCount, detailedCount);
+    QCOMPARE(presence.briefCount, briefCount);
     // The brief query runs last over the same list: its lines are what stays.
-    QCOMPARE(presence.list1, list1);
-    QCOMPARE(presence.sPrt, sPrt);
+    QCOMPARE(presence.lines, keptLines);
+    QCOMPARE(presence.printerFlag, printerFlag);
 }
 
 QTEST_MAIN(TestPrinterLines)

@@ -24,8 +24,8 @@ private Q_SLOTS:
 
 void TestPrintingModule::programsLeaveQtPrintSupportToTheModule_data()
 {
-    Testing::addProgramsAndModuleRows(QStringLiteral(TOVIK_PROGRAMS), QStringLiteral(TOVIK_PRINTING_MODULE_PATH),
-                                      "the printing module");
+    Testing::addProgramsAndModuleRows(QStringLiteral(TOVIK_PROGRAMS),
+                                      QStringLiteral(TOVIK_PRINTING_MODULE_PATH), "the printing module");
 }
 
 void TestPrintingModule::programsLeaveQtPrintSupportToTheModule()
@@ -57,15 +57,16 @@ void TestPrintingModule::withoutTheModuleNothingIsPrinted()
     const QString path = QDir::isAbsolutePath(module) ? module : folder.filePath(module);
     SystemPrinting printing(path);
     // Once, for the first job: the second does not try again.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no printing: .+") + why + QLatin1Char('$')));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^no printing: .+") + why + QLatin1Char('$')));
     QFuture<PrinterPresence> discovery = printing.discover();
     QVERIFY(printing.waitForIdle(std::chrono::seconds(10)));
     QVERIFY(discovery.isFinished() && discovery.resultCount() == 1);
     const PrinterPresence presence = discovery.result();
-    QCOMPARE(presence.list1, QStringList{printerQueryError});
-    QCOMPARE(presence.numPrtNT, 0);
-    QCOMPARE(presence.numPrt9x, 0);
-    QCOMPARE(presence.sPrt, QString());
+    QCOMPARE(presence.lines, QStringList{printerQueryError});
+    QCOMPARE(presence.detailedCount, 0);
+    QCOMPARE(presence.briefCount, 0);
+    QCOMPARE(presence.printerFlag, QString());
 
     Worksheet sheet;
     sheet.caption = QStringLiteral("Spotrel");

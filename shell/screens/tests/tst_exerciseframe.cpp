@@ -49,13 +49,13 @@ public:
         place(m_material, QRect(3000, 2000, 6000, 2000), 36);
     }
 
-    void InitializeScreen() override
+    void clearExercise() override
     {
-        ExerciseScreen::InitializeScreen();
+        ExerciseScreen::clearExercise();
         m_material->hide();
         ++initializeCalls;
     }
-    void GetNextExer(qint16 &level, qint16 &exercise) override
+    void presentExercise(qint16 level, qint16 exercise) override
     {
         showPositionCaptions(level, exercise);
         setInstructions(QStringLiteral("Use the probe"),
@@ -160,12 +160,10 @@ void TestExerciseFrame::loadShowsFirstExerciseWithFrameControls()
     QCOMPARE(exerciseCaption(), QStringLiteral("Exercise  1"));
     QCOMPARE(child<QLabel>("material")->text(), QStringLiteral("material 0.0"));
     QVERIFY(child<QLabel>("material")->isVisible());
-    QCOMPARE(m_screen->appPath, QStringLiteral("/opt/probe/"));
+    QCOMPARE(m_screen->programFolder(), QStringLiteral("/opt/probe/"));
     QVERIFY(!child("imgRight")->isVisible());
     QVERIFY(!child("imgWrong")->isVisible());
     QVERIFY(!child("imgPrt")->isVisible()); // no printer known
-    QVERIFY(!child("txtValue")->isVisible());
-    QVERIFY(!child("List1")->isVisible());
     QVERIFY(child("imgIcon")->isVisible());
     QCOMPARE(child("imgIcon")->toolTip(), QStringLiteral("Return to Main"));
     QCOMPARE(child<QPushButton>("cmdExit")->text(), QStringLiteral("Quit"));
@@ -223,7 +221,7 @@ void TestExerciseFrame::feedbackTimerTicksByItselfToTheNextExercise()
     QVERIFY(child("imgRight")->isVisible());
     QCOMPARE(exerciseCaption(), QStringLiteral("Exercise  1"));
     QTRY_COMPARE_WITH_TIMEOUT(exerciseCaption(), QStringLiteral("Exercise  2"), 10000);
-    QCOMPARE(m_screen->timerctr, qint16(6));
+    QCOMPARE(m_screen->feedbackTick(), qint16(6));
     QVERIFY(!timer->isActive());
     QVERIFY(!child("imgRight")->isVisible());
     QVERIFY(child("tbNext")->isEnabled());
@@ -271,7 +269,6 @@ void TestExerciseFrame::otherKeysOnlyStopTheTimers()
 {
     // A key reaching Next while feedback runs (only possible through focus
     // games, since feedback disables it) must stop the ticks, nothing else.
-    m_screen->timerctr = 0;
     child<QTimer>("Timer1")->start();
     auto *next = child<QLineEdit>("tbNext");
     next->setFocus();
@@ -300,7 +297,7 @@ void TestExerciseFrame::rightAnswerLocksUntilFeedbackEnds()
     QVERIFY(m_screen->answerInputStopped);
     QCOMPARE(m_sound.played, QStringList{QStringLiteral("/opt/probe/right.wav")});
     // The position has moved on, the solved exercise stays on display.
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     QCOMPARE(exerciseCaption(), QStringLiteral("Exercise  1"));
     for (int tick = 0; tick < ticks - 1; ++tick) {
         QVERIFY(!child("tbPrev")->isEnabled());
@@ -347,7 +344,7 @@ void TestExerciseFrame::wrongAnswerKeepsPositionAndShowsTryAgain()
     QVERIFY(!child("imgRight")->isVisible());
     QCOMPARE(child("imgWrong")->accessibleName(), QStringLiteral("Try Again"));
     QCOMPARE(m_sound.played, QStringList{QStringLiteral("/opt/probe/wrong.wav")});
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     QCOMPARE(exerciseCaption(), QStringLiteral("Exercise  2"));
     QCOMPARE(m_screen->initializeCalls, presented);
     QVERIFY(child("tbNext")->isEnabled());
@@ -409,7 +406,7 @@ void TestExerciseFrame::clicksDuringFeedbackAreIgnored()
         QTest::mouseClick(child(name), Qt::LeftButton);
     QTest::keyClick(child("tbNext"), Qt::Key_Return);
     QCOMPARE(quit.count(), 0);
-    QCOMPARE(m_screen->exerctr, qint16(1));
+    QCOMPARE(m_screen->exercise(), qint16(1));
     QVERIFY(child<QTimer>("Timer1")->isActive());
 }
 
@@ -429,7 +426,7 @@ void TestExerciseFrame::missingSoundFilesStillGivePictureAndDefaultSound()
     screen.answerRight();
     QVERIFY(screen.findChild<QWidget *>(QStringLiteral("imgRight"))->isVisibleTo(&screen));
     QCOMPARE(player.lastSource(), PulseSoundPlayer::defaultSoundUrl());
-    QCOMPARE(screen.exerctr, qint16(1));
+    QCOMPARE(screen.exercise(), qint16(1));
     // The built-in sound is the one embedded in the program.
     QVERIFY(player.keptSound(PulseSoundPlayer::defaultSoundUrl()).isValid());
 }
@@ -491,7 +488,8 @@ void TestExerciseFrame::captionsCopyLargeGlyphsFromPictures()
         plain.resize(caption->size());
         const QImage theirs = plain.grab().toImage();
         const int difference = Testing::largestDifference(mine, theirs);
-        QVERIFY2(difference <= (large ? Testing::glyphPictureTolerance : 0), qPrintable(QStringLiteral("%1: %2").arg(name).arg(difference)));
+        QVERIFY2(difference <= (large ? Testing::glyphPictureTolerance : 0),
+                 qPrintable(QStringLiteral("%1: %2").arg(name).arg(difference)));
     }
     QCOMPARE(largeCaptions, 0);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "truvexanswer.h"
+#include "typing/answertext.h"
 
-namespace Truvex {
+namespace Tovik {
 
 QString trimBlanks(const QString &typed)
 {
@@ -16,4 +16,4 @@ QString trimBlanks(const QString &typed)
     return typed.mid(first, last - first);
 }
 
-} // namespace Truvex
+} // namespace Tovik
