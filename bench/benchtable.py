@@ -18,7 +18,11 @@ import pathlib
 import re
 import sys
 
-PROGRAMS = ["gapwise", "pathlo", "spotrel", "mirrix", "truvex"]
+PROGRAMS = re.search(
+    r"^set\(TOVIK_PROGRAMS (.*)\)$",
+    (pathlib.Path(__file__).resolve().parent.parent / "CMakeLists.txt").read_text(),
+    re.M,
+).group(1).split()
 
 # Qt Test rows worth a line in the table: (bench, function, tag pattern) ->
 # the figure's name. The tag pattern picks the 4K rows; the passage and truvex

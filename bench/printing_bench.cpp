@@ -171,7 +171,7 @@ void BenchPrinting::screenLoadUntilAnswer()
 
 void BenchPrinting::worksheetToPdf()
 {
-    const Worksheet sheet = worksheetFor(QStringLiteral("spotrel"));
+    const Worksheet sheet = Spotrel::programIdentity().worksheet;
     qint64 size = 0;
     QBENCHMARK
     {
@@ -194,7 +194,7 @@ void BenchPrinting::worksheetToPrivateCupsd()
     if (!useServer(Server::PrivateCupsd))
         QSKIP("no private CUPS server");
     SystemPrinting printing(QStringLiteral(TOVIK_PRINTING_MODULE_PATH));
-    const Worksheet sheet = worksheetFor(QStringLiteral("spotrel"));
+    const Worksheet sheet = Spotrel::programIdentity().worksheet;
     QBENCHMARK
     {
         const QFuture<bool> job = printing.print(sheet);

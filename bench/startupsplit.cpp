@@ -16,17 +16,14 @@
 // only do later: the sound back end's start (the first sound played) and the
 // printer system's answer (asked once the first frame is out, off the
 // user-interface thread).
-#include "gapwiseprogram.h"
-#include "mirrixprogram.h"
-#include "pathloprogram.h"
 #include "printing/printersystem.h"
+#include "programtable.h"
 #include "screens/appwindow.h"
 #include "screens/deferreddiscovery.h"
 #include "screens/programscreen.h"
 #include "sound/modulesoundplayer.h"
 #include "spotrelprogram.h"
 #include "surface/fonts.h"
-#include "truvexprogram.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -116,14 +113,10 @@ protected:
 
 Program programNamed(const char *name)
 {
-    if (!std::strcmp(name, "gapwise"))
-        return Gapwise::program();
-    if (!std::strcmp(name, "pathlo"))
-        return Pathlo::program();
-    if (!std::strcmp(name, "mirrix"))
-        return Mirrix::program();
-    if (!std::strcmp(name, "truvex"))
-        return Truvex::program();
+    for (const ProgramTableRow &row : programTable) {
+        if (!std::strcmp(name, row.name))
+            return row.program();
+    }
     return Spotrel::program();
 }
 

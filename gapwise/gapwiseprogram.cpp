@@ -17,10 +17,30 @@ void buildTitleSample(TitleScreen &title)
 
 } // namespace
 
+const ProgramIdentity &programIdentity()
+{
+    static const ProgramIdentity identity = [] {
+        ProgramIdentity made{QStringLiteral("gapwise"),
+                             QStringLiteral("Tovik KVR   -   Gapwise?"),
+                             QStringLiteral("Gapwise ?"),
+                             QRect(360, 360, 6615, 1125),
+                             39.75,
+                             {}};
+        Worksheet sheet =
+            standardWorksheet(QStringLiteral("Gapwise?"), QStringLiteral("Tovik KVR   -   Gapwise?"));
+        // The narrower header of gapwise, a little further right.
+        sheet.header = QStringLiteral("Level   Exercise     Grade     Date Completed");
+        sheet.headerLeft = 5640;
+        made.worksheet = sheet;
+        return made;
+    }();
+    return identity;
+}
+
 Program program()
 {
     Program program;
-    program.identity = programIdentity(ProgramId::Gapwise);
+    program.identity = programIdentity();
     program.buildTitleSample = buildTitleSample;
     program.createExerciseScreen = [](const Services &services, QWidget *parent) -> ExerciseScreen * {
         return new GapwiseScreen(services, parent);

@@ -5,8 +5,10 @@
 
 namespace Gapwise {
 
-// The gapwise program: its row of the program table, its title sample and its
-// exercise screen.
+// What tells gapwise apart on the shared screens and its printed sheet.
+const Tovik::ProgramIdentity &programIdentity();
+
+// The gapwise program: its identity, its title sample and its exercise screen.
 Tovik::Program program();
 
 } // namespace Gapwise

@@ -4,6 +4,7 @@
 #include "gappicture.h"
 #include "gapwiseanswer.h"
 #include "gapwisecontent.h"
+#include "gapwiseprogram.h"
 #include "screens/feedback.h"
 #include "typing/answerentry.h"
 
@@ -15,7 +16,7 @@ using namespace Tovik;
 namespace Gapwise {
 
 GapwiseScreen::GapwiseScreen(const Services &services, QWidget *parent)
-    : ExerciseScreen(programIdentity(ProgramId::Gapwise), frameConfig(), services, parent)
+    : ExerciseScreen(Gapwise::programIdentity(), frameConfig(), services, parent)
 {
     for (qint16 level = 0; level < levelCount; ++level) {
         for (qint16 exercise = 0; exercise < exercisesPerLevel; ++exercise) {

@@ -35,10 +35,27 @@ void buildTitleSample(TitleScreen &title)
 
 } // namespace
 
+const ProgramIdentity &programIdentity()
+{
+    static const ProgramIdentity identity = [] {
+        ProgramIdentity made{QStringLiteral("mirrix"),
+                             QStringLiteral("Tovik KVR   -   Mirrix?"),
+                             QStringLiteral("Mirrix?"),
+                             QRect(600, 360, 5535, 2340),
+                             32.25,
+                             {}};
+        Worksheet sheet =
+            standardWorksheet(QStringLiteral("Mirrix?"), QStringLiteral("Tovik KVR   - Mirrix?"));
+        made.worksheet = sheet;
+        return made;
+    }();
+    return identity;
+}
+
 Program program()
 {
     Program program;
-    program.identity = programIdentity(ProgramId::Mirrix);
+    program.identity = programIdentity();
     program.buildTitleSample = buildTitleSample;
     program.createExerciseScreen = [](const Services &services, QWidget *parent) -> ExerciseScreen * {
         return new MirrixScreen(services, parent);

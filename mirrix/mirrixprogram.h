@@ -5,8 +5,10 @@
 
 namespace Mirrix {
 
-// The mirrix program: its row of the program table, its title sample and its
-// exercise screen.
+// What tells mirrix apart on the shared screens and its printed sheet.
+const Tovik::ProgramIdentity &programIdentity();
+
+// The mirrix program: its identity, its title sample and its exercise screen.
 Tovik::Program program();
 
 } // namespace Mirrix

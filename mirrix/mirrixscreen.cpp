@@ -2,6 +2,7 @@
 #include "mirrixscreen.h"
 
 #include "mirrixcontent.h"
+#include "mirrixprogram.h"
 #include "screens/feedback.h"
 
 using namespace Tovik;
@@ -20,7 +21,7 @@ PassageView::Look targetsMirrored(const Fragment &fragment)
 } // namespace
 
 MirrixScreen::MirrixScreen(const Services &services, QWidget *parent)
-    : PassageScreen(programIdentity(ProgramId::Mirrix), frameConfig(), passageContent(), services, parent)
+    : PassageScreen(Mirrix::programIdentity(), frameConfig(), passageContent(), services, parent)
 {
     // Fixed for every exercise: no row carries an instruction of its own.
     setInstructions(QStringLiteral("Use the mouse to click on all the"),

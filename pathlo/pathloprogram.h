@@ -5,8 +5,10 @@
 
 namespace Pathlo {
 
-// The pathlo program: its row of the program table, its title sample and its
-// exercise screen.
+// What tells pathlo apart on the shared screens and its printed sheet.
+const Tovik::ProgramIdentity &programIdentity();
+
+// The pathlo program: its identity, its title sample and its exercise screen.
 Tovik::Program program();
 
 } // namespace Pathlo

@@ -5,6 +5,7 @@
 #include "dottrail.h"
 #include "matchpicture.h"
 #include "pathloanswer.h"
+#include "pathloprogram.h"
 #include "pictures/picturebox.h"
 #include "screens/feedback.h"
 #include "shapebutton.h"
@@ -24,7 +25,7 @@ const QColor white(255, 255, 255);
 } // namespace
 
 PathloScreen::PathloScreen(const Services &services, QWidget *parent)
-    : ExerciseScreen(programIdentity(ProgramId::Pathlo), frameConfig(), services, parent)
+    : ExerciseScreen(Pathlo::programIdentity(), frameConfig(), services, parent)
 {
     for (qint16 level = firstMatchingLevel; level < levelCount; ++level) {
         for (qint16 exercise = 0; exercise < 5; ++exercise) {

@@ -33,10 +33,27 @@ void buildTitleSample(TitleScreen &title)
 
 } // namespace
 
+const ProgramIdentity &programIdentity()
+{
+    static const ProgramIdentity identity = [] {
+        ProgramIdentity made{QStringLiteral("spotrel"),
+                             QStringLiteral("Tovik KVR   -   Spotrel?"),
+                             QStringLiteral("Spotrel?"),
+                             QRect(600, 480, 6615, 1860),
+                             39.75,
+                             {}};
+        Worksheet sheet =
+            standardWorksheet(QStringLiteral("Spotrel?"), QStringLiteral("Tovik KVR   -  Spotrel?"));
+        made.worksheet = sheet;
+        return made;
+    }();
+    return identity;
+}
+
 Program program()
 {
     Program program;
-    program.identity = programIdentity(ProgramId::Spotrel);
+    program.identity = programIdentity();
     program.buildTitleSample = buildTitleSample;
     program.createExerciseScreen = [](const Services &services, QWidget *parent) -> ExerciseScreen * {
         return new SpotrelScreen(services, parent);

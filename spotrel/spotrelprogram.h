@@ -5,8 +5,10 @@
 
 namespace Spotrel {
 
-// The spotrel program: its row of the program table, its title sample and its
-// exercise screen.
+// What tells spotrel apart on the shared screens and its printed sheet.
+const Tovik::ProgramIdentity &programIdentity();
+
+// The spotrel program: its identity, its title sample and its exercise screen.
 Tovik::Program program();
 
 } // namespace Spotrel

@@ -3,13 +3,14 @@
 
 #include "screens/feedback.h"
 #include "spotrelcontent.h"
+#include "spotrelprogram.h"
 
 using namespace Tovik;
 
 namespace Spotrel {
 
 SpotrelScreen::SpotrelScreen(const Services &services, QWidget *parent)
-    : PassageScreen(programIdentity(ProgramId::Spotrel), frameConfig(), passageContent(), services, parent)
+    : PassageScreen(Spotrel::programIdentity(), frameConfig(), passageContent(), services, parent)
 {
     // The second line is the exercise's own, set as each one is presented.
     setInstructions(QStringLiteral("Use the mouse to click on"), QString());

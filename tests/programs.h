@@ -1,33 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gapwiseprogram.h"
-#include "mirrixprogram.h"
-#include "pathloprogram.h"
-#include "spotrelprogram.h"
-#include "truvexprogram.h"
+#include "programtable.h"
 
 #include <QTest>
 
-// The five programs, by name, for data-driven tests.
+// The programs, by name, for data-driven tests.
 inline Tovik::Program programNamed(const QString &name)
 {
-    if (name == QLatin1String("gapwise"))
-        return Gapwise::program();
-    if (name == QLatin1String("pathlo"))
-        return Pathlo::program();
-    if (name == QLatin1String("spotrel"))
-        return Spotrel::program();
-    if (name == QLatin1String("mirrix"))
-        return Mirrix::program();
-    if (name == QLatin1String("truvex"))
-        return Truvex::program();
+    for (const ProgramTableRow &row : programTable) {
+        if (name == QLatin1String(row.name))
+            return row.program();
+    }
     qFatal("unknown program %s", qPrintable(name));
 }
 
-inline const QStringList programNames = {QStringLiteral("gapwise"), QStringLiteral("pathlo"),
-                                         QStringLiteral("spotrel"), QStringLiteral("mirrix"),
-                                         QStringLiteral("truvex")};
+inline const QStringList programNames = [] {
+    QStringList names;
+    for (const ProgramTableRow &row : programTable)
+        names.append(QLatin1String(row.name));
+    return names;
+}();
 
 inline void addProgramRows()
 {

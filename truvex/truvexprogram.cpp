@@ -33,10 +33,27 @@ void buildTitleSample(TitleScreen &title)
 
 } // namespace
 
+const ProgramIdentity &programIdentity()
+{
+    static const ProgramIdentity identity = [] {
+        ProgramIdentity made{QStringLiteral("truvex"),
+                             QStringLiteral("Tovik KVR   -   Truvex?"),
+                             QStringLiteral("Truvex?"),
+                             QRect(600, 480, 6135, 1860),
+                             39.75,
+                             {}};
+        Worksheet sheet =
+            standardWorksheet(QStringLiteral("Truvex?"), QStringLiteral("Tovik KVR   -  Truvex?"));
+        made.worksheet = sheet;
+        return made;
+    }();
+    return identity;
+}
+
 Program program()
 {
     Program program;
-    program.identity = programIdentity(ProgramId::Truvex);
+    program.identity = programIdentity();
     program.buildTitleSample = buildTitleSample;
     program.createExerciseScreen = [](const Services &services, QWidget *parent) -> ExerciseScreen * {
         return new TruvexScreen(services, parent);

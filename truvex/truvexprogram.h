@@ -5,8 +5,10 @@
 
 namespace Truvex {
 
-// The truvex program: its row of the program table, its title sample and its
-// exercise screen.
+// What tells truvex apart on the shared screens and its printed sheet.
+const Tovik::ProgramIdentity &programIdentity();
+
+// The truvex program: its identity, its title sample and its exercise screen.
 Tovik::Program program();
 
 } // namespace Truvex

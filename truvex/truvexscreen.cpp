@@ -4,6 +4,7 @@
 #include "screens/feedback.h"
 #include "surface/captionlabel.h"
 #include "truvexcontent.h"
+#include "truvexprogram.h"
 #include "typing/answertext.h"
 #include "typing/sentenceentry.h"
 
@@ -32,7 +33,7 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background)
 } // namespace
 
 TruvexScreen::TruvexScreen(const Services &services, QWidget *parent)
-    : PassageScreen(programIdentity(ProgramId::Truvex), frameConfig(), passageContent(), services, parent)
+    : PassageScreen(Truvex::programIdentity(), frameConfig(), passageContent(), services, parent)
 {
     // The instruction lines keep their left edges and fit their text.
     place(m_lblInstruction[0], QRect(4215, 120, 4485, 435), 18, Sizing::Fit);

@@ -28,31 +28,6 @@ constexpr int dateLeft = 9240;
 
 const QColor webBlue(0, 0, 255);
 
-int standardRowTop(int level, int exercise)
-{
-    return firstRowTop + levelPitch * (level - 1) + rowPitch * (exercise - 1);
-}
-
-QList<WorksheetRow> standardRows()
-{
-    QList<WorksheetRow> rows;
-    for (int level = 1; level <= 5; ++level)
-        for (int exercise = 1; exercise <= 5; ++exercise)
-            rows.append({level, exercise, standardRowTop(level, exercise)});
-    return rows;
-}
-
-// Pathlo has two exercises at level 1 and three at level 2, spread around
-// the level's middle row, where its number stands.
-QList<WorksheetRow> pathloRows()
-{
-    QList<WorksheetRow> rows = {{1, 1, 1800}, {1, 2, 2280}, {2, 1, 3240}, {2, 2, 3480}, {2, 3, 3720}};
-    for (int level = 3; level <= 5; ++level)
-        for (int exercise = 1; exercise <= 5; ++exercise)
-            rows.append({level, exercise, standardRowTop(level, exercise)});
-    return rows;
-}
-
 // Text on the sheet is sized in twips, the sheet's own unit, so that it keeps
 // its size in points whatever the device's resolution.
 QFont arial(qreal points, bool bold = false, bool underline = false)
@@ -82,38 +57,24 @@ void text(QPainter &painter, const QFont &font, int left, int top, const QString
 
 } // namespace
 
-Worksheet worksheetFor(const QString &programName)
+int worksheetRowTop(int level, int exercise)
+{
+    return firstRowTop + levelPitch * (level - 1) + rowPitch * (exercise - 1);
+}
+
+Worksheet standardWorksheet(const QString &title, const QString &caption)
 {
     Worksheet sheet;
+    sheet.title = title;
+    sheet.caption = caption;
     sheet.size = QSize(11880, 9090);
     sheet.header = QStringLiteral("Level     Exercise     Grade     Date Completed");
     sheet.headerLeft = 5520;
-    sheet.rows = standardRows();
+    for (int level = 1; level <= 5; ++level)
+        for (int exercise = 1; exercise <= 5; ++exercise)
+            sheet.rows.append({level, exercise, worksheetRowTop(level, exercise)});
     sheet.levelTops = {2040, 3480, 4920, 6360, 7800};
     sheet.webAddress = QStringLiteral(TOVIK_WEB_ADDRESS);
-    if (programName == QLatin1String("gapwise")) {
-        sheet.title = QStringLiteral("Gapwise?");
-        sheet.caption = QStringLiteral("Tovik KVR   -   Gapwise?");
-        sheet.header = QStringLiteral("Level   Exercise     Grade     Date Completed");
-        sheet.headerLeft = 5640;
-    } else if (programName == QLatin1String("pathlo")) {
-        sheet.title = QStringLiteral("Pathlo?");
-        sheet.caption = QStringLiteral("Tovik KVR   -   Pathlo?");
-        sheet.size = QSize(11880, 9330);
-        sheet.rows = pathloRows();
-    } else if (programName == QLatin1String("spotrel")) {
-        sheet.title = QStringLiteral("Spotrel?");
-        sheet.caption = QStringLiteral("Tovik KVR   -  Spotrel?");
-    } else if (programName == QLatin1String("mirrix")) {
-        sheet.title = QStringLiteral("Mirrix?");
-        sheet.caption = QStringLiteral("Tovik KVR   - Mirrix?");
-    } else if (programName == QLatin1String("truvex")) {
-        sheet.title = QStringLiteral("Truvex?");
-        sheet.caption = QStringLiteral("Tovik KVR   -  Truvex?");
-    } else {
-        sheet.title = programName;
-        sheet.caption = QStringLiteral("Tovik KVR");
-    }
     return sheet;
 }
 

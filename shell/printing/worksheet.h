@@ -33,9 +33,12 @@ struct Worksheet
     QString webAddress;   // printed at the foot when not empty
 };
 
-// The sheet of a program, by its name ("gapwise" .. "truvex"); the sheet of
-// the 25-exercise programs for any other name.
-Worksheet worksheetFor(const QString &programName);
+// The sheet of a program of five levels with five exercises each, under the
+// given title and print job name; a program changes what differs on its own.
+Worksheet standardWorksheet(const QString &title, const QString &caption);
+
+// The top of an exercise's row in the standard table (both counted from 1).
+int worksheetRowTop(int level, int exercise);
 
 // Paints the sheet with the painter's window in twips (0, 0 the sheet's top
 // left corner).

@@ -17,23 +17,6 @@
 
 namespace Tovik {
 
-const ProgramIdentity &programIdentity(ProgramId id)
-{
-    static const ProgramIdentity table[] = {
-        {QStringLiteral("gapwise"), QStringLiteral("Tovik KVR   -   Gapwise?"), QStringLiteral("Gapwise ?"),
-         QRect(360, 360, 6615, 1125), 39.75},
-        {QStringLiteral("pathlo"), QStringLiteral("Tovik KVR   -   Pathlo?"), QStringLiteral("Pathlo?"),
-         QRect(600, 480, 6615, 1860), 39.75},
-        {QStringLiteral("spotrel"), QStringLiteral("Tovik KVR   -   Spotrel?"), QStringLiteral("Spotrel?"),
-         QRect(600, 480, 6615, 1860), 39.75},
-        {QStringLiteral("mirrix"), QStringLiteral("Tovik KVR   -   Mirrix?"), QStringLiteral("Mirrix?"),
-         QRect(600, 360, 5535, 2340), 32.25},
-        {QStringLiteral("truvex"), QStringLiteral("Tovik KVR   -   Truvex?"), QStringLiteral("Truvex?"),
-         QRect(600, 480, 6135, 1860), 39.75},
-    };
-    return table[static_cast<int>(id)];
-}
-
 int runProgram(int argc, char **argv, const Program &program)
 {
     // The programs take no command line, and Qt's own options (-style,

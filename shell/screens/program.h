@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "printing/worksheet.h"
+
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -25,8 +27,8 @@ struct Services
     WorksheetPrinter *worksheetPrinter = nullptr; // not owned; null: printing does nothing
 };
 
-// One row of the program table: what tells the five programs apart on the
-// shared screens.
+// What tells one program apart from the others on the shared screens and
+// its printed sheet. Each program's folder owns its own.
 struct ProgramIdentity
 {
     QString name;    // "spotrel"
@@ -34,10 +36,8 @@ struct ProgramIdentity
     QString titleText;
     QRect titleBox; // twips, of the title label on the title screen
     qreal titleFontPoints = 0;
+    Worksheet worksheet;
 };
-
-enum class ProgramId { Gapwise, Pathlo, Spotrel, Mirrix, Truvex };
-const ProgramIdentity &programIdentity(ProgramId id);
 
 // A whole program: its identity, the sample it shows on the title screen and
 // its exercise screen.

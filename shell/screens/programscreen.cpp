@@ -138,7 +138,7 @@ void ProgramScreen::onPrintClicked()
     m_printing = true;
     // The sheet is made afresh from the program alone: nothing done on the
     // screens shows on it.
-    m_printJob->setFuture(m_services.worksheetPrinter->print(worksheetFor(m_identity.name)));
+    m_printJob->setFuture(m_services.worksheetPrinter->print(m_identity.worksheet));
 }
 
 void ProgramScreen::onPrintFinished()

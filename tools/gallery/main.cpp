@@ -14,16 +14,12 @@
 // The answer goes in as a child gives it: the targets of a passage clicked in
 // reading order, or the expected text typed into the answer box and Enter.
 // Not installed; scripts/screenshots runs it.
-#include "gapwiseprogram.h"
-#include "mirrixprogram.h"
 #include "passage/passagescreen.h"
-#include "pathloprogram.h"
+#include "programtable.h"
 #include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "settledwindow.h"
-#include "spotrelprogram.h"
 #include "surface/fonts.h"
-#include "truvexprogram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,14 +109,11 @@ bool answerRight(ExerciseScreen *screen)
 
 int main(int argc, char **argv)
 {
-    const std::map<QString, std::function<Program()>> programs = {
-        {QStringLiteral("gapwise"), Gapwise::program},
-        {QStringLiteral("pathlo"), Pathlo::program},
-        {QStringLiteral("spotrel"), Spotrel::program},
-        {QStringLiteral("mirrix"), Mirrix::program},
-        {QStringLiteral("truvex"), Truvex::program}};
+    std::map<QString, std::function<Program()>> programs;
+    for (const ProgramTableRow &row : programTable)
+        programs[QString::fromLatin1(row.name)] = row.program;
     if (argc != 3 || !programs.contains(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "usage: %s gapwise|pathlo|spotrel|mirrix|truvex <folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <program> <folder>\n", argv[0]);
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);

@@ -3,13 +3,9 @@
 // of what a person can do and checks after every event that the program is
 // still in a state it can be in. See "Long soak" in the README.
 #include "crashnote.h"
-#include "gapwiseprogram.h"
-#include "mirrixprogram.h"
-#include "pathloprogram.h"
+#include "programtable.h"
 #include "soakrun.h"
-#include "spotrelprogram.h"
 #include "surface/fonts.h"
-#include "truvexprogram.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,16 +19,8 @@
 
 namespace {
 
-struct Named
-{
-    const char *name;
-    Tovik::Program (*make)();
-};
-
-const Named programs[] = {
-    {"gapwise", Gapwise::program}, {"pathlo", Pathlo::program}, {"spotrel", Spotrel::program},
-    {"mirrix", Mirrix::program},   {"truvex", Truvex::program},
-};
+using Named = ProgramTableRow;
+const auto &programs = programTable;
 
 const char *argumentValue(int argc, char **argv, const char *option)
 {
@@ -109,8 +97,8 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral("Random-input soak of the Tovik KVR programs"));
     parser.addHelpOption();
     const QCommandLineOption programOption(QStringLiteral("program"),
-                                           QStringLiteral("gapwise, pathlo, spotrel, mirrix, truvex or all"),
-                                           QStringLiteral("name"), QStringLiteral("all"));
+                                           QStringLiteral("a program's name, or all"), QStringLiteral("name"),
+                                           QStringLiteral("all"));
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("seed of the event stream"),
                                         QStringLiteral("S"), QStringLiteral("1"));
     const QCommandLineOption eventsOption(QStringLiteral("events"), QStringLiteral("events per program"),
@@ -186,7 +174,7 @@ int main(int argc, char **argv)
     Soak::CrashNote::install(int(hangSeconds));
     int failed = 0;
     for (const Named *named : chosen) {
-        const Tovik::Program program = named->make();
+        const Tovik::Program program = named->program();
         Soak::CrashNote::setRun(program.identity.name, options.seed, ratio);
         const Soak::RunResult result = Soak::soakProgram(program, options);
         std::printf("soak %s: %s, %lld events in %.1f s (%.0f events/s), %d right-answer feedbacks, %d "

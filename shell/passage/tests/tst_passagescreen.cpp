@@ -46,8 +46,12 @@ public:
     explicit ProbeScreen(const Services &services, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
                          bool glyphPictures = true)
         : PassageScreen(
-              ProgramIdentity{QStringLiteral("probe"), QStringLiteral("Probe"), QStringLiteral("Probe"),
-                              QRect(600, 480, 6615, 1860), 39.75},
+              ProgramIdentity{QStringLiteral("probe"),
+                              QStringLiteral("Probe"),
+                              QStringLiteral("Probe"),
+                              QRect(600, 480, 6615, 1860),
+                              39.75,
+                              {}},
               FrameConfig{PositionSet({2, 1, 1, 1, 1})},
               Content{probeRows, probeTexts, probeLevels, mirroredTargets, alignment, glyphPictures},
               services)

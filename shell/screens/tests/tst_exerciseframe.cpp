@@ -40,8 +40,12 @@ class ProbeScreen : public ExerciseScreen
 {
 public:
     ProbeScreen(const FrameConfig &config, const Services &services)
-        : ExerciseScreen(ProgramIdentity{QStringLiteral("probe"), QStringLiteral("Probe"),
-                                         QStringLiteral("Probe"), QRect(600, 480, 6615, 1860), 39.75},
+        : ExerciseScreen(ProgramIdentity{QStringLiteral("probe"),
+                                         QStringLiteral("Probe"),
+                                         QStringLiteral("Probe"),
+                                         QRect(600, 480, 6615, 1860),
+                                         39.75,
+                                         {}},
                          config, services)
     {
         m_material = new QLabel(this);

@@ -2,6 +2,7 @@
 // The progress worksheet: what is printed on it, where, and how it reads back
 // from a printed PDF.
 #include "printing/worksheet.h"
+#include "programs.h"
 #include "surface/fonts.h"
 #include "testing/worksheetprobe.h"
 
@@ -142,7 +143,7 @@ void TestWorksheet::fixedContentIsPrintedExactly()
         {QStringLiteral("(0)   did not attempt"), 1200, 5280, 14.25},
         {header, headerLeft, 1080, 14.25, false, true},
     };
-    const QList<TextRecorder::Text> texts = drawn(worksheetFor(name));
+    const QList<TextRecorder::Text> texts = drawn(programNamed(name).identity.worksheet);
     for (const Expected &e : expected) {
         const QList<TextRecorder::Text> found = withText(texts, e.text);
         QVERIFY2(found.size() == 1, qPrintable(e.text));
@@ -177,7 +178,7 @@ void TestWorksheet::tableRowsSitAtTheirTops()
     QFETCH(QList<int>, tops);
     QFETCH(QList<int>, numbers);
 
-    const QList<TextRecorder::Text> texts = drawn(worksheetFor(name));
+    const QList<TextRecorder::Text> texts = drawn(programNamed(name).identity.worksheet);
     QList<int> numberTops;
     QList<int> numberTexts;
     QList<int> levelTops;
@@ -221,7 +222,7 @@ void TestWorksheet::webAddressLineOnlyWhenSet_data()
 void TestWorksheet::webAddressLineOnlyWhenSet()
 {
     QFETCH(QString, address);
-    Worksheet sheet = worksheetFor(QStringLiteral("spotrel"));
+    Worksheet sheet = programNamed(QStringLiteral("spotrel")).identity.worksheet;
     sheet.webAddress = address;
     QList<TextRecorder::Text> blue;
     for (const TextRecorder::Text &t : drawn(sheet))
@@ -240,7 +241,7 @@ void TestWorksheet::webAddressLineOnlyWhenSet()
 
 void TestWorksheet::figureIsTheBoyInARedJumperOnWhite()
 {
-    const Worksheet sheet = worksheetFor(QStringLiteral("truvex"));
+    const Worksheet sheet = programNamed(QStringLiteral("truvex")).identity.worksheet;
     QImage page(sheet.size / 10, QImage::Format_RGB32);
     page.fill(Qt::darkGray);
     QPainter painter(&page);
@@ -290,7 +291,7 @@ void TestWorksheet::printedSheetReadsBackAtItsTrueSize()
     QFETCH(int, rows);
 
     const QTemporaryDir dir;
-    const Worksheet sheet = worksheetFor(name);
+    const Worksheet sheet = programNamed(name).identity.worksheet;
     const QString pdf = printPdf(dir, name, sheet, paper);
     QVERIFY(!pdf.isEmpty());
 
