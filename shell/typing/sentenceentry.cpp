@@ -2,6 +2,7 @@
 #include "typing/sentenceentry.h"
 
 #include "surface/glyphpictures.h"
+#include "typing/answerlook.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -32,15 +33,7 @@ SentenceEntry::SentenceEntry(QWidget *parent) : QTextEdit(parent)
     option.setAlignment(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDefaultTextOption(option);
-    // The box looks the same while the feedback of a right answer runs: the
-    // accepted answer stays readable.
-    QPalette pal = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, background);
-        pal.setColor(group, QPalette::Window, background);
-        pal.setColor(group, QPalette::Text, textColour);
-    }
-    setPalette(pal);
+    AnswerLook::apply(this);
 
     // Half the desktop's blink period on, half off; no blinking if it is 0.
     m_caretTimer.setInterval(qMax(1, QApplication::cursorFlashTime() / 2));

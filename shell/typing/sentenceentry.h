@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -23,9 +22,6 @@ public:
     // for. A pasted megabyte is cut to this many characters before it reaches
     // the box, so that it is laid out and judged at once.
     static constexpr int maxAnswerLength = 500;
-
-    static constexpr QColor background{224, 224, 224};
-    static constexpr QColor textColour{255, 0, 255};
 
     // The text as typed: line breaks as '\n', nothing else changed (unlike
     // toPlainText(), which also turns no-break spaces into blanks).
