@@ -2,20 +2,25 @@
 #include "screens/stepfield.h"
 
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QStyleHints>
 
 namespace Tovik {
 
-StepField::StepField(const QString &text, QWidget *parent) : QLineEdit(text, parent)
+StepField::StepField(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent), m_blink([this] { return caretWanted(); })
 {
     setReadOnly(true);
+    connect(&m_blink, &CaretBlink::repaintNeeded, this, [this] { update(caretBox()); });
+}
+
+bool StepField::caretWanted() const
+{
+    return hasFocus() && isEnabled();
 }
 
 bool StepField::caretShown() const
 {
-    return hasFocus() && isEnabled() && m_blinkOn;
+    return caretWanted() && m_blink.isOn();
 }
 
 QRect StepField::caretBox() const
@@ -32,8 +37,7 @@ QRect StepField::caretBox() const
 
 int StepField::blinkInterval() const
 {
-    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    return flash > 0 ? flash / 2 : 0;
+    return CaretBlink::interval();
 }
 
 void StepField::paintEvent(QPaintEvent *event)
@@ -52,44 +56,20 @@ void StepField::focusInEvent(QFocusEvent *event)
     // field is a button and keeps its caret at the start.
     deselect();
     setCursorPosition(0);
-    restartBlink();
+    m_blink.restart();
 }
 
 void StepField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    m_blink.stop();
-    update();
+    m_blink.restart();
 }
 
 void StepField::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
-        restartBlink();
-    }
-}
-
-void StepField::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != m_blink.timerId()) {
-        QLineEdit::timerEvent(event);
-        return;
-    }
-    m_blinkOn = !m_blinkOn;
-    update(caretBox());
-}
-
-void StepField::restartBlink()
-{
-    // A fresh caret starts visible, as the platform's own carets do.
-    m_blinkOn = true;
-    const int interval = blinkInterval();
-    if (hasFocus() && isEnabled() && interval > 0)
-        m_blink.start(interval, this);
-    else
-        m_blink.stop();
-    update();
+    if (event->type() == QEvent::EnabledChange)
+        m_blink.restart();
 }
 
 } // namespace Tovik

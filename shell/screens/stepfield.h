@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QBasicTimer>
+#include "typing/caretblink.h"
+
 #include <QLineEdit>
 
 namespace Tovik {
@@ -25,19 +26,20 @@ public:
     QRect caretBox() const;
     // Half the platform's cursor flash period; 0 when the caret does not blink.
     int blinkInterval() const;
+    // One step of the blinking.
+    void caretTick() { m_blink.tick(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
 
 private:
-    void restartBlink();
+    // The caret shows only while the field holds the keyboard and takes input.
+    bool caretWanted() const;
 
-    QBasicTimer m_blink;
-    bool m_blinkOn = true;
+    CaretBlink m_blink;
 };
 
 } // namespace Tovik

@@ -2,6 +2,7 @@
 #include "typing/answerentry.h"
 
 #include "input/clickrecognizer.h"
+#include "typing/answerlook.h"
 
 #include <QAbstractButton>
 #include <QInputMethodEvent>
@@ -35,15 +36,7 @@ AnswerEntry::AnswerEntry(QWidget *parent) : QLineEdit(parent)
     setAlignment(Qt::AlignCenter);
     setMaxLength(maxAnswerLength);
     setAccessibleName(QStringLiteral("Answer"));
-    // The box looks the same while the feedback of a right answer runs: the
-    // accepted answer stays readable.
-    QPalette pal = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, background);
-        pal.setColor(group, QPalette::Window, background);
-        pal.setColor(group, QPalette::Text, textColour);
-    }
-    setPalette(pal);
+    AnswerLook::apply(this);
 }
 
 void AnswerEntry::setEnterButton(QAbstractButton *button)

@@ -37,9 +37,6 @@ public:
     // again on every judgement took several frames.
     static constexpr int maxAnswerLength = 500;
 
-    static constexpr QColor background{224, 224, 224};
-    static constexpr QColor textColour{255, 0, 255};
-
     void setTypedCase(TypedCase typedCase) { m_typedCase = typedCase; }
     TypedCase typedCase() const { return m_typedCase; }
 

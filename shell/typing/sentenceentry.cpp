@@ -2,9 +2,9 @@
 #include "typing/sentenceentry.h"
 
 #include "surface/glyphpictures.h"
+#include "typing/answerlook.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QGlyphRun>
 #include <QMimeData>
 #include <QPainter>
@@ -19,7 +19,7 @@
 
 namespace Tovik {
 
-SentenceEntry::SentenceEntry(QWidget *parent) : QTextEdit(parent)
+SentenceEntry::SentenceEntry(QWidget *parent) : QTextEdit(parent), m_caret([this] { return caretWanted(); })
 {
     setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
@@ -32,22 +32,13 @@ SentenceEntry::SentenceEntry(QWidget *parent) : QTextEdit(parent)
     option.setAlignment(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDefaultTextOption(option);
-    // The box looks the same while the feedback of a right answer runs: the
-    // accepted answer stays readable.
-    QPalette pal = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, background);
-        pal.setColor(group, QPalette::Window, background);
-        pal.setColor(group, QPalette::Text, textColour);
-    }
-    setPalette(pal);
+    AnswerLook::apply(this);
 
-    // Half the desktop's blink period on, half off; no blinking if it is 0.
-    m_caretTimer.setInterval(qMax(1, QApplication::cursorFlashTime() / 2));
-    connect(&m_caretTimer, &QTimer::timeout, this, &SentenceEntry::caretTick);
-    connect(this, &QTextEdit::cursorPositionChanged, this, &SentenceEntry::restartCaret);
-    connect(this, &QTextEdit::selectionChanged, this, &SentenceEntry::restartCaret);
-    connect(this, &QTextEdit::textChanged, this, &SentenceEntry::restartCaret);
+    // The caret shows at once after anything that moves it, then blinks.
+    connect(&m_caret, &CaretBlink::repaintNeeded, this, &SentenceEntry::updateCaret);
+    connect(this, &QTextEdit::cursorPositionChanged, &m_caret, &CaretBlink::restart);
+    connect(this, &QTextEdit::selectionChanged, &m_caret, &CaretBlink::restart);
+    connect(this, &QTextEdit::textChanged, &m_caret, &CaretBlink::restart);
 }
 
 QString SentenceEntry::text() const
@@ -184,22 +175,6 @@ bool SentenceEntry::caretWanted() const
     return hasFocus() && isEnabled() && !isReadOnly();
 }
 
-void SentenceEntry::caretTick()
-{
-    m_caretOn = !m_caretOn && caretWanted();
-    updateCaret();
-}
-
-void SentenceEntry::restartCaret()
-{
-    m_caretOn = caretWanted();
-    if (m_caretOn && QApplication::cursorFlashTime() > 0)
-        m_caretTimer.start();
-    else
-        m_caretTimer.stop();
-    updateCaret();
-}
-
 void SentenceEntry::updateCaret()
 {
     const QRect now = caretRect().toAlignedRect().adjusted(-1, 0, 1, 0);
@@ -212,20 +187,20 @@ void SentenceEntry::updateCaret()
 void SentenceEntry::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
-    restartCaret();
+    m_caret.restart();
 }
 
 void SentenceEntry::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
-    restartCaret();
+    m_caret.restart();
 }
 
 void SentenceEntry::changeEvent(QEvent *event)
 {
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
-        restartCaret();
+        m_caret.restart();
 }
 
 void SentenceEntry::paintEvent(QPaintEvent *event)
@@ -307,7 +282,7 @@ void SentenceEntry::paintEvent(QPaintEvent *event)
         }
     }
 
-    if (m_caretOn) {
+    if (m_caret.isOn()) {
         // As Qt draws it: the pixels beneath turned over.
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.fillRect(caretRect().translated(scroll), Qt::black);

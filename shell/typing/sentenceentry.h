@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
+#include "typing/caretblink.h"
+
 #include <QTextEdit>
-#include <QTimer>
 
 namespace Tovik {
 
@@ -24,9 +24,6 @@ public:
     // the box, so that it is laid out and judged at once.
     static constexpr int maxAnswerLength = 500;
 
-    static constexpr QColor background{224, 224, 224};
-    static constexpr QColor textColour{255, 0, 255};
-
     // The text as typed: line breaks as '\n', nothing else changed (unlike
     // toPlainText(), which also turns no-break spaces into blanks).
     QString text() const;
@@ -45,10 +42,10 @@ public:
     // The caret: where it stands (viewport coordinates) and whether it shows
     // at this moment of its blinking.
     QRectF caretRect() const;
-    bool caretShown() const { return m_caretOn; }
-    QTimer *caretTimer() { return &m_caretTimer; }
+    bool caretShown() const { return m_caret.isOn(); }
+    QTimer *caretTimer() { return m_caret.timer(); }
     // One step of the blinking.
-    void caretTick();
+    void caretTick() { m_caret.tick(); }
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
@@ -64,12 +61,10 @@ private:
     void cutToLimit();
     // The caret shows only while the box takes typing.
     bool caretWanted() const;
-    // The caret shows at once after anything that moves it, then blinks.
-    void restartCaret();
+    // Paints the caret again where it stands, and away from where it stood.
     void updateCaret();
 
-    QTimer m_caretTimer;
-    bool m_caretOn = false;
+    CaretBlink m_caret;
     QRect m_caretPainted;
 };
 

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void caretOnlyWhileHoldingTheKeyboard_data();
     void caretOnlyWhileHoldingTheKeyboard();
     void caretIsDrawnInTheTextColour();
+    void caretBlinksWhileHoldingTheKeyboard_data();
+    void caretBlinksWhileHoldingTheKeyboard();
     void caretBlinksAtThePlatformRate();
     void steadyCaretWhenThePlatformSaysSo();
 
@@ -108,6 +110,41 @@ void TestStepField::caretIsDrawnInTheTextColour()
     for (int x = box.right() + 1; x < m_prev->width(); ++x)
         for (int y = 0; y < m_prev->height(); ++y)
             QCOMPARE(withCaret.pixel(x, y), without.pixel(x, y));
+}
+
+void TestStepField::caretBlinksWhileHoldingTheKeyboard_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("fresh") << true << true << 0 << true;
+    QTest::newRow("one tick: off") << true << true << 1 << false;
+    QTest::newRow("two ticks: on again") << true << true << 2 << true;
+    QTest::newRow("five ticks") << true << true << 5 << false;
+    QTest::newRow("keyboard elsewhere") << false << true << 0 << false;
+    QTest::newRow("keyboard elsewhere, ticked") << false << true << 1 << false;
+    QTest::newRow("disabled") << true << false << 0 << false;
+    QTest::newRow("disabled, ticked") << true << false << 3 << false;
+}
+
+void TestStepField::caretBlinksWhileHoldingTheKeyboard()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(bool, enabled);
+    QFETCH(int, ticks);
+    QFETCH(bool, shown);
+    QGuiApplication::styleHints()->setCursorFlashTime(1000);
+    m_prev->setFocus(Qt::TabFocusReason);
+    if (!keyboard)
+        m_next->setFocus(Qt::TabFocusReason);
+    m_prev->setEnabled(enabled);
+    for (int i = 0; i < ticks; ++i)
+        m_prev->caretTick();
+    QCOMPARE(m_prev->caretShown(), shown);
+    // On the screen: the caret in the text's colour, or the field's blue.
+    const QPoint at = m_prev->caretBox().center();
+    QCOMPARE(m_prev->grab().toImage().pixelColor(at), shown ? QColor(255, 255, 0) : QColor(0, 0, 255));
 }
 
 void TestStepField::caretBlinksAtThePlatformRate()
