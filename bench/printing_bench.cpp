@@ -6,7 +6,7 @@
 // printing one on the private server's PDF printer.
 // Run by hand, offscreen: QT_QPA_PLATFORM=offscreen build/<preset>/bench/
 // tovik_printing_bench; root is needed for the server.
-#include "printing/printersystem.h"
+#include "printing/systemprinting.h"
 #include "printing/worksheet.h"
 #include "privatecupsd.h"
 #include "screens/exercisescreen.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenario.h"
 
+#include "app/appwindow.h"
 #include "gapwiseprogram.h"
 #include "mirrixprogram.h"
 #include "pathloprogram.h"
-#include "screens/appwindow.h"
 #include "screens/programscreen.h"
 #include "spotrelprogram.h"
 #include "truvexprogram.h"

@@ -16,10 +16,11 @@
 // only do later: the sound back end's start (the first sound played) and the
 // printer system's answer (asked once the first frame is out, off the
 // user-interface thread).
-#include "printing/printersystem.h"
+#include "app/appwindow.h"
+#include "app/runprogram.h"
+#include "printing/discoveryafterfirstframe.h"
+#include "printing/systemprinting.h"
 #include "programtable.h"
-#include "screens/appwindow.h"
-#include "screens/deferreddiscovery.h"
 #include "screens/programscreen.h"
 #include "sound/modulesoundplayer.h"
 #include "spotrelprogram.h"

@@ -3,7 +3,8 @@
 // what the window shows as soon as it is up, one "key=value" line each, and
 // then closes the window. tst_commandline starts it with and without Qt's
 // own command-line options and compares the reports.
-#include "screens/appwindow.h"
+#include "app/appwindow.h"
+#include "app/runprogram.h"
 #include "screens/programscreen.h"
 #include "spotrelprogram.h"
 

@@ -8,11 +8,11 @@
 // feedback. The pieces of a passage are the accessible children of the one
 // view that draws them, and are held to the same rule.
 #include "answering.h"
-#include "passage/mirroredlabel.h"
 #include "passage/passageview.h"
 #include "programs.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
+#include "surface/mirroredlabel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -3,10 +3,10 @@
 // programs: a double click is one click, a click that changes the screen
 // never lands on the new one, keys that type nothing are no key press, and
 // whichever of Prev and Next holds the keyboard shows a caret.
+#include "app/appwindow.h"
 #include "passage/passagescreen.h"
 #include "printing/printerservices.h"
 #include "programs.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/stepfield.h"
 #include "screens/titlescreen.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program window and the flow between its two screens.
+#include "app/appwindow.h"
 #include "printing/fakeprinting.h"
 #include "programs.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 #include "testing/controls.h"

@@ -2,8 +2,8 @@
 // A child at the keyboard: wild clicks, mashed keys, resizes and timer ticks
 // in random order on every program. Nothing may crash, hang or leave the
 // program in a state it cannot be in.
+#include "app/appwindow.h"
 #include "programs.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 #include "testing/recordingsound.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen of every program: before, during and after its animation.
-#include "passage/mirroredlabel.h"
 #include "programs.h"
 #include "screens/titlescreen.h"
+#include "surface/mirroredlabel.h"
 #include "testing/controls.h"
 
 #include <QLabel>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/runprogram.h"
 #include "truvexprogram.h"
 
 int main(int argc, char **argv)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gapwise exercise screen driven as a child drives it: keys typed into
 // the grey box, Enter pressed or clicked, Prev and Next, the feedback ticks.
+#include "app/appwindow.h"
 #include "gapwiseprogram.h"
 #include "gapwisescreen.h"
-#include "screens/appwindow.h"
 #include "sound/soundplayer.h"
 #include "testing/controls.h"
 #include "testing/recordingsound.h"

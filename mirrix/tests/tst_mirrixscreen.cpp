@@ -4,7 +4,7 @@
 // hand-over to the next exercise, all 25 exercises played, and wild input.
 #include "mirrixcontent.h"
 #include "mirrixscreen.h"
-#include "passage/mirroredlabel.h"
+#include "surface/mirroredlabel.h"
 #include "testing/controls.h"
 #include "testing/passagetesting.h"
 #include "testing/recordingsound.h"

@@ -2,11 +2,11 @@
 // The pathlo exercise screen driven as a child drives it: clicks on the
 // shape buttons through the window, keys on Prev and Next, answers typed into
 // the grey box; the trail's ticks called one by one.
+#include "app/appwindow.h"
 #include "dotshape.h"
 #include "pathlocontent.h"
 #include "pathloprogram.h"
 #include "pathloscreen.h"
-#include "screens/appwindow.h"
 #include "sound/soundplayer.h"
 #include "testing/controls.h"
 #include "testing/recordingsound.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "passage/passageview.h"
 
-#include "passage/mirroredlabel.h"
 #include "surface/glyphpictures.h"
+#include "surface/mirroredlabel.h"
 
 #include <QAccessibleWidget>
 #include <QGuiApplication>

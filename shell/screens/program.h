@@ -48,8 +48,4 @@ struct Program
     std::function<ExerciseScreen *(const Services &, QWidget *parent)> createExerciseScreen;
 };
 
-// Starts a program on its title screen and runs it until it quits. Of the
-// command line only the program's name is used.
-int runProgram(int argc, char **argv, const Program &program);
-
 } // namespace Tovik

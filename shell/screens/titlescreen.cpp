@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/titlescreen.h"
 
-#include "passage/mirroredlabel.h"
 #include "pictures/picturebox.h"
 #include "screens/titleanimation.h"
+#include "surface/mirroredlabel.h"
 
 #include <QLabel>
 #include <QListWidget>

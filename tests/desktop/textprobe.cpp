@@ -18,17 +18,16 @@
 // Where the platform gives a window no way to read the screen (Wayland),
 // TOVIK_PHOTOGRAPHER names a command that, given a file name, photographs the
 // window's contents from the compositor into that PNG file.
+#include "app/appwindow.h"
 #include "programs.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
-#include "testing/pointer.h"
 #include "screens/titlescreen.h"
 #include "settledwindow.h"
 #include "surface/fonts.h"
+#include "testing/pointer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QStyleHints>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,6 +38,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QTextStream>
 #include <QThread>
 #include <QWindow>
@@ -286,7 +286,8 @@ int main(int argc, char **argv)
         bool ok = false;
         const int wanted = QString::fromLocal8Bit(argv[i]).toInt(&ok);
         if (!ok || wanted < at)
-            die(QStringLiteral("positions are step counts in rising order: %1").arg(QString::fromLocal8Bit(argv[i])));
+            die(QStringLiteral("positions are step counts in rising order: %1")
+                    .arg(QString::fromLocal8Bit(argv[i])));
         auto *screen = qobject_cast<ExerciseScreen *>(window.currentScreen());
         for (; at < wanted; ++at)
             Pointer::click(screen->findChild<QWidget *>(QStringLiteral("tbNext")));

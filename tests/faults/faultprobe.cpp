@@ -28,12 +28,13 @@
 // "answer.<n>=<R|W> <t>", t the steady clock in microseconds just before the answer is given, with
 // "answer.<n>.shown=right|wrong|none" after it and the sound it started as
 // "sound.answer.<n>=<file>".
+#include "answering.h"
+#include "app/appwindow.h"
+#include "app/runprogram.h"
 #include "passage/passagescreen.h"
 #include "programs.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
-#include "answering.h"
 #include "testing/pointer.h"
 
 #include <QApplication>

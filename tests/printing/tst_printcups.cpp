@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The programs against a real printing system: a CUPS server of the test's
 // own with one PDF printer that writes what it prints into a file.
+#include "app/appwindow.h"
 #include "printing/printerqueries.h"
-#include "printing/printersystem.h"
+#include "printing/systemprinting.h"
 #include "privatecupsd.h"
 #include "programs.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 #include "testing/controls.h"

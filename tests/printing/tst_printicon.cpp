@@ -2,10 +2,10 @@
 // The print icon of both screens of every program: shown exactly when printer
 // discovery found a printer, whenever its answer arrives, and a click on it
 // prints one worksheet under the hourglass.
+#include "app/appwindow.h"
 #include "fakeprinting.h"
+#include "printing/discoveryafterfirstframe.h"
 #include "programs.h"
-#include "screens/appwindow.h"
-#include "screens/deferreddiscovery.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 #include "testing/controls.h"

@@ -2,9 +2,9 @@
 // A print server that accepts the connection and never answers: the
 // printing system's own call then blocks for a minute and more. The screens
 // must not wait for it.
-#include "printing/printersystem.h"
+#include "app/appwindow.h"
+#include "printing/systemprinting.h"
 #include "programs.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 #include "testing/controls.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet of every program as printed from its screens, read back from
 // the PDF files the prints made.
+#include "app/appwindow.h"
 #include "fakeprinting.h"
 #include "programs.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 #include "testing/controls.h"

@@ -4,8 +4,8 @@
 // targets), their own completion (the real-words program hides the passage),
 // spaced drills, and levels of their own count; and the one view that paints
 // a passage, as a screen reader and the mouse meet it.
-#include "passage/mirroredlabel.h"
 #include "surface/captionlabel.h"
+#include "surface/mirroredlabel.h"
 #include "testing/passagetesting.h"
 #include "testing/pointer.h"
 #include "testing/recordingsound.h"

@@ -3,7 +3,7 @@
 // usable module the printers cannot be asked for and no worksheet is
 // printed: the screens learn that the query failed, the print job is
 // refused, and the program says why once.
-#include "printing/printersystem.h"
+#include "printing/systemprinting.h"
 #include "testing/libraries.h"
 
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules behind the screens, one table row per case.
+#include "app/maximiserule.h"
 #include "screens/apppath.h"
 #include "screens/feedback.h"
-#include "screens/maximiserule.h"
 #include "screens/positions.h"
 #include "screens/titleanimation.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eventstream.h"
 
+#include "app/appwindow.h"
 #include "passage/passagescreen.h"
 #include "pathlocontent.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "screens/maximiserule.h"
+#include "app/maximiserule.h"
 #include "screens/program.h"
 
 #include <QPointer>

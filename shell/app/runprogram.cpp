@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/program.h"
+#include "app/runprogram.h"
 
-#include "printing/printersystem.h"
-#include "screens/appwindow.h"
-#include "screens/deferreddiscovery.h"
+#include "app/appwindow.h"
+#include "printing/discoveryafterfirstframe.h"
+#include "printing/systemprinting.h"
 #include "screens/programscreen.h"
 #include "sound/modulesoundplayer.h"
 #include "surface/fonts.h"

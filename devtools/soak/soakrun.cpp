@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soakrun.h"
 
+#include "app/appwindow.h"
 #include "crashnote.h"
 #include "eventstream.h"
 #include "invariants.h"
 #include "memorywatch.h"
-#include "printing/printersystem.h"
-#include "screens/appwindow.h"
+#include "printing/systemprinting.h"
 #include "screens/programscreen.h"
 #include "soakservices.h"
 #include "sound/pulsesoundplayer.h"

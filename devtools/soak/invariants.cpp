@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "invariants.h"
 
+#include "app/appwindow.h"
 #include "dotshape.h"
 #include "dottrail.h"
 #include "passage/passagescreen.h"
 #include "pathlocontent.h"
 #include "pathloscreen.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 #include "truvexcontent.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/deferreddiscovery.h"
+#include "printing/discoveryafterfirstframe.h"
 
 #include <QApplication>
 #include <QEvent>

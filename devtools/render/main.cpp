@@ -2,10 +2,10 @@
 // Renders the screens of every program to PNG files, offscreen, so that they
 // can be looked at without a display:
 //   tovik_render <folder> [width height]
+#include "app/appwindow.h"
 #include "gapwiseprogram.h"
 #include "mirrixprogram.h"
 #include "pathloprogram.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "screens/titlescreen.h"
 #include "spotrelprogram.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/appwindow.h"
+#include "app/appwindow.h"
 
 #include "pictures/art.h"
 #include "screens/exercisescreen.h"

@@ -14,9 +14,9 @@
 // The answer goes in as a child gives it: the targets of a passage clicked in
 // reading order, or the expected text typed into the answer box and Enter.
 // Not installed; scripts/screenshots runs it.
+#include "app/appwindow.h"
 #include "passage/passagescreen.h"
 #include "programtable.h"
-#include "screens/appwindow.h"
 #include "screens/exercisescreen.h"
 #include "settledwindow.h"
 #include "surface/fonts.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "passage/mirroredlabel.h"
+#include "surface/mirroredlabel.h"
 
 #include <QPainter>
 

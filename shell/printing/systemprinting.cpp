@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/printersystem.h"
+#include "printing/systemprinting.h"
 
 #include "printing/printingmodule.h"
 
