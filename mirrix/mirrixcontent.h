@@ -2,7 +2,7 @@
 #pragma once
 
 #include "passage/passage.h"
-#include "passage/passagecheck.h"
+#include "passage/passagerules.h"
 
 #include <array>
 

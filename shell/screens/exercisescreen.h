@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "screens/positions.h"
+#include "screens/positionset.h"
 #include "screens/programscreen.h"
 
 class QLineEdit;

@@ -3,7 +3,7 @@
 // passage screen shows, read back from its widgets, and clicks on it.
 #pragma once
 
-#include "passage/passagecheck.h"
+#include "passage/passagerules.h"
 #include "passage/passagescreen.h"
 #include "passage/passageview.h"
 

@@ -3,7 +3,7 @@
 // and numbering a passage, laying out a line, and the content checker (which
 // must find every kind of fault it is there for).
 #include "passage/passage.h"
-#include "passage/passagecheck.h"
+#include "passage/passagerules.h"
 
 #include <QTest>
 

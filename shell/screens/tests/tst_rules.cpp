@@ -3,7 +3,7 @@
 #include "app/maximiserule.h"
 #include "screens/apppath.h"
 #include "screens/feedback.h"
-#include "screens/positions.h"
+#include "screens/positionset.h"
 #include "screens/titleanimation.h"
 
 #include <QSet>

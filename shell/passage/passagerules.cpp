@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "passage/passagecheck.h"
+#include "passage/passagerules.h"
 
 #include <QMap>
 #include <QSet>
