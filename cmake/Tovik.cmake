@@ -22,12 +22,20 @@ endfunction()
 set(TOVIK_INSTALL_PROGRAMDIR lib/tovik-kvr CACHE STRING
     "Folder of the installed programs and their sounds, relative to the prefix")
 
-# tovik_add_program(<name>)
-# The executable of one program: its main.cpp linked with <name>_core, with the
-# two sound files written beside it and installed with it. The command in
+# tovik_add_program(<name> SOURCES <files...>)
+# One program from its folder: the library <name>_core of its sources (its
+# exercises, screen and identity; compiled a few files at a time), the
+# executable of its main.cpp linked with it, with the two sound files written
+# beside it and installed with it, and its tests/ folder where there is one. The command in
 # bin/ is a relative symbolic link into the program folder; the program finds
 # its folder through the link (Qt resolves the running executable's path).
 function(tovik_add_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    add_library(${name}_core STATIC ${ARG_SOURCES})
+    target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_core PUBLIC tovik_shell)
+    set_target_properties(${name}_core PROPERTIES UNITY_BUILD ON)
+
     add_executable(${name} WIN32 main.cpp)
     target_link_libraries(${name} PRIVATE ${name}_core)
     # Its modules are loaded from beside it at run time: built with it.
@@ -38,6 +46,10 @@ function(tovik_add_program name)
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
     file(CREATE_LINK ${_target} ${_link} SYMBOLIC)
     install(FILES ${_link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+    if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+        add_subdirectory(tests)
+    endif()
 endfunction()
 
 # tovik_add_module(<target> <name> SOURCES <files...> LIBRARIES <targets...>

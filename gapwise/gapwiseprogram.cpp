@@ -15,37 +15,34 @@ void buildTitleSample(TitleScreen &title)
     title.addSamplePicture(Art::Picture::GapwiseSample, QRect(8880, 720, 2055, 1695));
 }
 
+// The standard sheet with gapwise's narrower header, a little further right.
+Worksheet worksheet()
+{
+    Worksheet sheet =
+        standardWorksheet(QStringLiteral("Gapwise?"), QStringLiteral("Tovik KVR   -   Gapwise?"));
+    sheet.header = QStringLiteral("Level   Exercise     Grade     Date Completed");
+    sheet.headerLeft = 5640;
+    return sheet;
+}
+
 } // namespace
 
 const ProgramIdentity &programIdentity()
 {
-    static const ProgramIdentity identity = [] {
-        ProgramIdentity made{QStringLiteral("gapwise"),
-                             QStringLiteral("Tovik KVR   -   Gapwise?"),
-                             QStringLiteral("Gapwise ?"),
-                             QRect(360, 360, 6615, 1125),
-                             39.75,
-                             {}};
-        Worksheet sheet =
-            standardWorksheet(QStringLiteral("Gapwise?"), QStringLiteral("Tovik KVR   -   Gapwise?"));
-        // The narrower header of gapwise, a little further right.
-        sheet.header = QStringLiteral("Level   Exercise     Grade     Date Completed");
-        sheet.headerLeft = 5640;
-        made.worksheet = sheet;
-        return made;
-    }();
+    static const ProgramIdentity identity{
+        .name = QStringLiteral("gapwise"),
+        .caption = QStringLiteral("Tovik KVR   -   Gapwise?"),
+        .titleText = QStringLiteral("Gapwise ?"),
+        .titleBox = QRect(360, 360, 6615, 1125),
+        .titleFontPoints = 39.75,
+        .worksheet = worksheet(),
+    };
     return identity;
 }
 
 Program program()
 {
-    Program program;
-    program.identity = programIdentity();
-    program.buildTitleSample = buildTitleSample;
-    program.createExerciseScreen = [](const Services &services, QWidget *parent) -> ExerciseScreen * {
-        return new GapwiseScreen(services, parent);
-    };
-    return program;
+    return makeProgram<GapwiseScreen>(programIdentity(), buildTitleSample);
 }
 
 } // namespace Gapwise

@@ -37,30 +37,20 @@ void buildTitleSample(TitleScreen &title)
 
 const ProgramIdentity &programIdentity()
 {
-    static const ProgramIdentity identity = [] {
-        ProgramIdentity made{QStringLiteral("mirrix"),
-                             QStringLiteral("Tovik KVR   -   Mirrix?"),
-                             QStringLiteral("Mirrix?"),
-                             QRect(600, 360, 5535, 2340),
-                             32.25,
-                             {}};
-        Worksheet sheet =
-            standardWorksheet(QStringLiteral("Mirrix?"), QStringLiteral("Tovik KVR   - Mirrix?"));
-        made.worksheet = sheet;
-        return made;
-    }();
+    static const ProgramIdentity identity{
+        .name = QStringLiteral("mirrix"),
+        .caption = QStringLiteral("Tovik KVR   -   Mirrix?"),
+        .titleText = QStringLiteral("Mirrix?"),
+        .titleBox = QRect(600, 360, 5535, 2340),
+        .titleFontPoints = 32.25,
+        .worksheet = standardWorksheet(QStringLiteral("Mirrix?"), QStringLiteral("Tovik KVR   - Mirrix?")),
+    };
     return identity;
 }
 
 Program program()
 {
-    Program program;
-    program.identity = programIdentity();
-    program.buildTitleSample = buildTitleSample;
-    program.createExerciseScreen = [](const Services &services, QWidget *parent) -> ExerciseScreen * {
-        return new MirrixScreen(services, parent);
-    };
-    return program;
+    return makeProgram<MirrixScreen>(programIdentity(), buildTitleSample);
 }
 
 } // namespace Mirrix

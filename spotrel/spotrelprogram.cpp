@@ -35,30 +35,20 @@ void buildTitleSample(TitleScreen &title)
 
 const ProgramIdentity &programIdentity()
 {
-    static const ProgramIdentity identity = [] {
-        ProgramIdentity made{QStringLiteral("spotrel"),
-                             QStringLiteral("Tovik KVR   -   Spotrel?"),
-                             QStringLiteral("Spotrel?"),
-                             QRect(600, 480, 6615, 1860),
-                             39.75,
-                             {}};
-        Worksheet sheet =
-            standardWorksheet(QStringLiteral("Spotrel?"), QStringLiteral("Tovik KVR   -  Spotrel?"));
-        made.worksheet = sheet;
-        return made;
-    }();
+    static const ProgramIdentity identity{
+        .name = QStringLiteral("spotrel"),
+        .caption = QStringLiteral("Tovik KVR   -   Spotrel?"),
+        .titleText = QStringLiteral("Spotrel?"),
+        .titleBox = QRect(600, 480, 6615, 1860),
+        .titleFontPoints = 39.75,
+        .worksheet = standardWorksheet(QStringLiteral("Spotrel?"), QStringLiteral("Tovik KVR   -  Spotrel?")),
+    };
     return identity;
 }
 
 Program program()
 {
-    Program program;
-    program.identity = programIdentity();
-    program.buildTitleSample = buildTitleSample;
-    program.createExerciseScreen = [](const Services &services, QWidget *parent) -> ExerciseScreen * {
-        return new SpotrelScreen(services, parent);
-    };
-    return program;
+    return makeProgram<SpotrelScreen>(programIdentity(), buildTitleSample);
 }
 
 } // namespace Spotrel

@@ -35,30 +35,20 @@ void buildTitleSample(TitleScreen &title)
 
 const ProgramIdentity &programIdentity()
 {
-    static const ProgramIdentity identity = [] {
-        ProgramIdentity made{QStringLiteral("truvex"),
-                             QStringLiteral("Tovik KVR   -   Truvex?"),
-                             QStringLiteral("Truvex?"),
-                             QRect(600, 480, 6135, 1860),
-                             39.75,
-                             {}};
-        Worksheet sheet =
-            standardWorksheet(QStringLiteral("Truvex?"), QStringLiteral("Tovik KVR   -  Truvex?"));
-        made.worksheet = sheet;
-        return made;
-    }();
+    static const ProgramIdentity identity{
+        .name = QStringLiteral("truvex"),
+        .caption = QStringLiteral("Tovik KVR   -   Truvex?"),
+        .titleText = QStringLiteral("Truvex?"),
+        .titleBox = QRect(600, 480, 6135, 1860),
+        .titleFontPoints = 39.75,
+        .worksheet = standardWorksheet(QStringLiteral("Truvex?"), QStringLiteral("Tovik KVR   -  Truvex?")),
+    };
     return identity;
 }
 
 Program program()
 {
-    Program program;
-    program.identity = programIdentity();
-    program.buildTitleSample = buildTitleSample;
-    program.createExerciseScreen = [](const Services &services, QWidget *parent) -> ExerciseScreen * {
-        return new TruvexScreen(services, parent);
-    };
-    return program;
+    return makeProgram<TruvexScreen>(programIdentity(), buildTitleSample);
 }
 
 } // namespace Truvex

@@ -48,4 +48,14 @@ struct Program
     std::function<ExerciseScreen *(const Services &, QWidget *parent)> createExerciseScreen;
 };
 
+// A program whose exercise screen is a Screen(services, parent).
+template <typename Screen>
+Program makeProgram(const ProgramIdentity &identity, std::function<void(TitleScreen &)> buildTitleSample)
+{
+    return {identity, std::move(buildTitleSample),
+            [](const Services &services, QWidget *parent) -> ExerciseScreen * {
+                return new Screen(services, parent);
+            }};
+}
+
 } // namespace Tovik
