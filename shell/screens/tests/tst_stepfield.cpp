@@ -2,6 +2,8 @@
 // Prev and Next as fields that show a caret while they hold the keyboard.
 #include "screens/stepfield.h"
 
+#include "testing/caretrows.h"
+
 #include <QApplication>
 #include <QStyleHints>
 #include <QTest>
@@ -114,18 +116,7 @@ void TestStepField::caretIsDrawnInTheTextColour()
 
 void TestStepField::caretBlinksWhileHoldingTheKeyboard_data()
 {
-    QTest::addColumn<bool>("keyboard");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("ticks");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("fresh") << true << true << 0 << true;
-    QTest::newRow("one tick: off") << true << true << 1 << false;
-    QTest::newRow("two ticks: on again") << true << true << 2 << true;
-    QTest::newRow("five ticks") << true << true << 5 << false;
-    QTest::newRow("keyboard elsewhere") << false << true << 0 << false;
-    QTest::newRow("keyboard elsewhere, ticked") << false << true << 1 << false;
-    QTest::newRow("disabled") << true << false << 0 << false;
-    QTest::newRow("disabled, ticked") << true << false << 3 << false;
+    Testing::addCaretBlinkRows();
 }
 
 void TestStepField::caretBlinksWhileHoldingTheKeyboard()

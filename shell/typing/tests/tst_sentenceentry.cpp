@@ -7,6 +7,8 @@
 #include "testing/pixels.h"
 #include "typing/sentenceentry.h"
 
+#include "testing/caretrows.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -303,8 +305,8 @@ void TestSentenceEntry::paintsAsAPlainTextBoxWould()
         for (int x = 0; x < theirs.width(); ++x) {
             const QRgb a = mine.pixel(x, y);
             const QRgb b = theirs.pixel(x, y);
-            largest = std::max({largest, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                                qAbs(qBlue(a) - qBlue(b))});
+            largest = std::max(
+                {largest, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
             magenta += b == qRgb(255, 0, 255);
             selected += b == highlight.rgb();
         }
@@ -316,18 +318,7 @@ void TestSentenceEntry::paintsAsAPlainTextBoxWould()
 
 void TestSentenceEntry::caretBlinksWhileTheBoxHasTheKeyboard_data()
 {
-    QTest::addColumn<bool>("keyboard");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("ticks");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("fresh") << true << true << 0 << true;
-    QTest::newRow("one tick: off") << true << true << 1 << false;
-    QTest::newRow("two ticks: on again") << true << true << 2 << true;
-    QTest::newRow("five ticks") << true << true << 5 << false;
-    QTest::newRow("keyboard elsewhere") << false << true << 0 << false;
-    QTest::newRow("keyboard elsewhere, ticked") << false << true << 1 << false;
-    QTest::newRow("disabled") << true << false << 0 << false;
-    QTest::newRow("disabled, ticked") << true << false << 3 << false;
+    Testing::addCaretBlinkRows();
 }
 
 void TestSentenceEntry::caretBlinksWhileTheBoxHasTheKeyboard()
