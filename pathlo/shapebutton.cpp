@@ -4,14 +4,100 @@
 #include "input/clickrecognizer.h"
 #include "pictures/artkit.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace Pathlo {
 
 namespace {
 
-QPainterPath outline(Shape shape)
+// The name of a shape, in one or two lines, each centred in a box that
+// stays clear of the shape's edges.
+struct NameLine
+{
+    const char *text;
+    QRectF box;
+};
+
+std::vector<NameLine> nameLines(Shape shape)
+{
+    switch (shape) {
+    case Shape::Circle:
+        return {{"Circle", QRectF(10, 38, 80, 24)}};
+    case Shape::Square:
+        return {{"Square", QRectF(10, 38, 80, 24)}};
+    case Shape::Triangle:
+        return {{"Tri-", QRectF(32, 44, 36, 20)}, {"angle", QRectF(20, 66, 60, 22)}};
+    case Shape::Rectangle:
+        return {{"Rectangle", QRectF(4, 38, 92, 24)}};
+    case Shape::Diamond:
+        return {{"Diamond", QRectF(11, 42, 78, 16)}};
+    }
+    return {};
+}
+
+QPainterPath lineOutline(const char *text)
+{
+    QPainterPath path;
+    path.addText(0, 0, Tovik::Art::Kit::boldArial(200), QString::fromLatin1(text));
+    return path;
+}
+
+// One scale for every name: the largest at which each line fits its box.
+qreal nameScale()
+{
+    static const qreal scale = [] {
+        qreal smallest = std::numeric_limits<qreal>::max();
+        for (const Shape shape : resetOrder) {
+            for (const NameLine &line : nameLines(shape)) {
+                const QRectF bounds = lineOutline(line.text).boundingRect();
+                smallest = std::min(
+                    {smallest, line.box.width() / bounds.width(), line.box.height() / bounds.height()});
+            }
+        }
+        return smallest;
+    }();
+    return scale;
+}
+
+QPainterPath name(Shape shape)
+{
+    const qreal scale = nameScale();
+    const qreal capHeight = QFontMetricsF(Tovik::Art::Kit::boldArial(200)).capHeight();
+    QPainterPath path;
+    for (const NameLine &line : nameLines(shape)) {
+        const QPainterPath text = lineOutline(line.text);
+        // Centred across the box, and the capitals' middle on the box's
+        // middle, so that every name stands on the same line in its shape.
+        QTransform t;
+        t.translate(line.box.center().x(), line.box.center().y());
+        t.scale(scale, scale);
+        t.translate(-text.boundingRect().center().x(), capHeight / 2);
+        path.addPath(t.map(text));
+    }
+    return path;
+}
+
+// Text outlines take long to make; every button keeps its own once made.
+const QPainterPath &cachedName(Shape shape)
+{
+    static const std::array<QPainterPath, shapeCount> names = [] {
+        std::array<QPainterPath, shapeCount> made;
+        for (const Shape s : resetOrder)
+            made[std::size_t(s)] = name(s);
+        return made;
+    }();
+    return names[std::size_t(shape)];
+}
+
+} // namespace
+
+QPainterPath shapeOutline(Shape shape)
 {
     QPainterPath path;
     switch (shape) {
@@ -41,42 +127,10 @@ QPainterPath outline(Shape shape)
     return path;
 }
 
-// The name's outline within the shape: wide enough to read, clear of the
-// shape's edges.
-QPainterPath name(Shape shape)
+QPainterPath shapeNameOutline(Shape shape)
 {
-    using Tovik::Art::Kit::fittedText;
-    switch (shape) {
-    case Shape::Circle:
-        return fittedText(QStringLiteral("Circle"), QRectF(14, 38, 72, 24));
-    case Shape::Square:
-        return fittedText(QStringLiteral("Square"), QRectF(12, 38, 76, 24));
-    case Shape::Triangle: {
-        QPainterPath path = fittedText(QStringLiteral("Tri-"), QRectF(36, 46, 28, 18));
-        path.addPath(fittedText(QStringLiteral("angle"), QRectF(26, 68, 48, 20)));
-        return path;
-    }
-    case Shape::Rectangle:
-        return fittedText(QStringLiteral("Rectangle"), QRectF(8, 40, 84, 20));
-    case Shape::Diamond:
-        return fittedText(QStringLiteral("Diamond"), QRectF(20, 41, 60, 18));
-    }
-    return {};
+    return cachedName(shape);
 }
-
-// Text outlines take long to make; every button keeps its own once made.
-const QPainterPath &cachedName(Shape shape)
-{
-    static const std::array<QPainterPath, shapeCount> names = [] {
-        std::array<QPainterPath, shapeCount> made;
-        for (const Shape s : resetOrder)
-            made[std::size_t(s)] = name(s);
-        return made;
-    }();
-    return names[std::size_t(shape)];
-}
-
-} // namespace
 
 void paintShapeButton(QPainter &painter, const QRectF &target, Shape shape)
 {
@@ -88,7 +142,7 @@ void paintShapeButton(QPainter &painter, const QRectF &target, Shape shape)
     painter.scale(target.width() / shapeCanvas.width(), target.height() / shapeCanvas.height());
     painter.setPen(QPen(shapeGray.darker(150), 2));
     painter.setBrush(shapeGray);
-    painter.drawPath(outline(shape));
+    painter.drawPath(shapeOutline(shape));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     painter.drawPath(cachedName(shape));
@@ -121,6 +175,10 @@ void ShapeButton::paintEvent(QPaintEvent *)
         paintShapeButton(onPicture, QRectF(rect()), m_shape);
     }
     QPainter painter(this);
+    // While the button takes no answer (the feedback of a right one runs) it
+    // looks it, as Prev, Next and Quit do.
+    if (!isEnabled())
+        painter.setOpacity(disabledOpacity);
     painter.drawPixmap(0, 0, m_picture);
 }
 

@@ -3,6 +3,7 @@
 
 #include "pathlocontent.h"
 
+#include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
 
@@ -13,6 +14,11 @@ namespace Pathlo {
 // The shape buttons' pictures are drawn on a canvas of 100 x 100 units.
 inline constexpr QSizeF shapeCanvas(100, 100);
 inline constexpr QColor shapeGray(150, 150, 150);
+
+// A shape's outline on the canvas, and its name's: one size for every name,
+// each within its shape.
+QPainterPath shapeOutline(Shape shape);
+QPainterPath shapeNameOutline(Shape shape);
 
 // Paints a shape button stretched into target: the shape in gray, its name
 // in black across it (the triangle's over two lines), on a clear ground.
@@ -26,6 +32,9 @@ class ShapeButton : public QWidget
 public:
     explicit ShapeButton(Shape shape, QWidget *parent = nullptr);
     Shape shape() const { return m_shape; }
+
+    // How strongly a button shows while it takes no answer.
+    static constexpr qreal disabledOpacity = 0.45;
 
 Q_SIGNALS:
     void clicked(Pathlo::Shape shape);

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void glyphsAreTheirOwnOutlines();
     void shapeButtonsShowShapeAndName_data();
     void shapeButtonsShowShapeAndName();
+    void shapeNamesAreOneSizeWithinTheirShapes_data();
+    void shapeNamesAreOneSizeWithinTheirShapes();
 };
 
 void TestPathloPictures::everyLineJoinsItsLetterToItsNumber()
@@ -288,8 +290,8 @@ void TestPathloPictures::glyphsAreTheirOwnOutlines()
     QImage alone(size, QImage::Format_ARGB32_Premultiplied);
     alone.fill(Qt::white);
     const QPainterPath outline = Tovik::Art::Kit::letter(glyph, centre, glyphCapHeight);
-    const QTransform toImage = QTransform::fromScale(size.width() / matchCanvas.width(),
-                                                     size.height() / matchCanvas.height());
+    const QTransform toImage =
+        QTransform::fromScale(size.width() / matchCanvas.width(), size.height() / matchCanvas.height());
     {
         QPainter painter(&alone);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -357,6 +359,30 @@ void TestPathloPictures::shapeButtonsShowShapeAndName()
     // The corner stays clear for every shape but the square.
     if (shape != Shape::Square)
         QCOMPARE(image.pixelColor(1, 1).alpha(), 0);
+}
+
+void TestPathloPictures::shapeNamesAreOneSizeWithinTheirShapes_data()
+{
+    QTest::addColumn<Shape>("shape");
+    for (const Shape shape : resetOrder)
+        QTest::newRow(shapeButton(shape).objectName) << shape;
+}
+
+void TestPathloPictures::shapeNamesAreOneSizeWithinTheirShapes()
+{
+    QFETCH(Shape, shape);
+    const QPainterPath name = shapeNameOutline(shape);
+    QVERIFY(!name.isEmpty());
+    QVERIFY(shapeOutline(shape).contains(name));
+    // Every name begins with a capital: its first outline is that letter,
+    // as tall in every button as in the rectangle's.
+    const qreal capital = name.toSubpathPolygons().first().boundingRect().height();
+    const qreal rectangleCapital =
+        shapeNameOutline(Shape::Rectangle).toSubpathPolygons().first().boundingRect().height();
+    QVERIFY2(qAbs(capital - rectangleCapital) <= rectangleCapital * 0.04,
+             qPrintable(QStringLiteral("%1 against %2").arg(capital).arg(rectangleCapital)));
+    // Large enough to read: a tenth of the button at least.
+    QVERIFY2(capital >= shapeCanvas.height() / 10, qPrintable(QString::number(capital)));
 }
 
 QTEST_MAIN(TestPathloPictures)

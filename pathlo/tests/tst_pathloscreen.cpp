@@ -7,6 +7,7 @@
 #include "pathlocontent.h"
 #include "pathloprogram.h"
 #include "pathloscreen.h"
+#include "shapebutton.h"
 #include "sound/soundplayer.h"
 #include "testing/controls.h"
 #include "testing/recordingsound.h"
@@ -447,6 +448,13 @@ void TestPathloScreen::rightShapeShowsTheWholeFigureAndLocks()
     for (int tick = 0; tick < 9; ++tick)
         m_screen->timer2Tick();
     QWidget *button = child(buttonName(shape));
+    // The shape's own gray, a quarter down the button, as the screen shows it.
+    const auto shapeColour = [this, button] {
+        const QImage shown = m_screen->grab().toImage();
+        const QPoint at = button->mapTo(m_screen.get(), QPoint(button->width() / 2, button->height() / 4));
+        return shown.pixelColor(at * shown.devicePixelRatio());
+    };
+    QCOMPARE(shapeColour(), shapeGray);
     Qt::CursorShape screenPointer = Qt::ArrowCursor;
     Qt::CursorShape buttonPointer = Qt::ArrowCursor;
     m_sound.observe = [&] {
@@ -474,6 +482,10 @@ void TestPathloScreen::rightShapeShowsTheWholeFigureAndLocks()
     }
     for (const char *name : {"tbPrev", "tbNext", "cmdExit"})
         QVERIFY2(!child(QLatin1String(name))->isEnabled(), name);
+    // Locked, the button looks it: its gray fades into the screen's blue.
+    const QColor locked = shapeColour();
+    QVERIFY2(locked.blue() > locked.red() + 60 && locked.red() < shapeGray.red() - 40,
+             qPrintable(locked.name()));
     QVERIFY(child(QStringLiteral("imgRight"))->isVisible());
     QVERIFY(!child(QStringLiteral("imgWrong"))->isVisible());
     // The position moved on; the solved figure stays through the feedback.

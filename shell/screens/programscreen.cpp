@@ -5,6 +5,7 @@
 #include "pictures/picturebox.h"
 #include "printing/printerservices.h"
 #include "screens/apppath.h"
+#include "screens/screenbutton.h"
 #include "surface/captionlabel.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ QLabel *ProgramScreen::makeLabel(const QString &name, const QString &text, const
 
 QPushButton *ProgramScreen::makeButton(const QString &name, const QString &text, const QString &toolTip)
 {
-    auto *button = new QPushButton(text, this);
+    auto *button = new ScreenButton(text, this);
     button->setObjectName(name);
     button->setToolTip(toolTip);
     button->setAccessibleName(text);

@@ -67,7 +67,8 @@ protected:
     void useCustomPointer(QWidget *control);
 
     QLabel *makeLabel(const QString &name, const QString &text, const QColor &colour);
-    // A grey push button whose clicked() fires once for a double click.
+    // A grey push button whose clicked() fires once for a double click, and
+    // which is framed in yellow while it holds the keyboard.
     QPushButton *makeButton(const QString &name, const QString &text, const QString &toolTip);
     PictureBox *makePicture(const QString &name, int picture, int frame, const QString &accessibleName,
                             bool clickable);

@@ -2,12 +2,14 @@
 // The exercise frame driven through its controls, with a small program of
 // its own: one label of material and two answer buttons.
 #include "screens/exercisescreen.h"
+#include "screens/screenbutton.h"
 #include "sound/pulsesoundplayer.h"
 #include "surface/glyphpictures.h"
 #include "testing/controls.h"
 #include "testing/pixels.h"
 #include "testing/recordingsound.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void nextAndPrevByClickAndEnter_data();
     void nextAndPrevByClickAndEnter();
     void otherKeysOnlyStopTheTimers();
+    void quitIsFramedWhileItHoldsTheKeyboard_data();
+    void quitIsFramedWhileItHoldsTheKeyboard();
     void rightAnswerLocksUntilFeedbackEnds_data();
     void rightAnswerLocksUntilFeedbackEnds();
     void rightAnswerAtLastExerciseWrapsToFirst();
@@ -267,6 +271,42 @@ void TestExerciseFrame::nextAndPrevByClickAndEnter()
     QVERIFY(!control->hasSelectedText());
     QCOMPARE(control->text(),
              field == QLatin1String("tbNext") ? QStringLiteral("Next  >") : QStringLiteral("<  Prev"));
+}
+
+void TestExerciseFrame::quitIsFramedWhileItHoldsTheKeyboard_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("framed");
+    // The keyboard starts on Prev; Tab goes on to Next, then Quit.
+    QTest::newRow("keyboard on Next") << 1 << false << false;
+    QTest::newRow("Tab to Quit") << 2 << false << true;
+    QTest::newRow("Tab to Quit, then a right answer locks it") << 2 << true << false;
+}
+
+void TestExerciseFrame::quitIsFramedWhileItHoldsTheKeyboard()
+{
+    QFETCH(int, tabs);
+    QFETCH(bool, locked);
+    QFETCH(bool, framed);
+    QApplication::setActiveWindow(m_screen.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *quit = child<QPushButton>("cmdExit");
+    QCOMPARE(quit->hasFocus(), tabs == 2);
+    if (locked)
+        m_screen->answerRight();
+    const QImage shown = m_screen->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    // Just inside the button's edge, on all four sides.
+    const QRect box = quit->geometry();
+    for (const QPoint at :
+         {QPoint(box.left() + 1, box.center().y()), QPoint(box.right() - 1, box.center().y()),
+          QPoint(box.center().x(), box.top() + 1), QPoint(box.center().x(), box.bottom() - 1)}) {
+        const QColor colour = shown.pixelColor(at * ratio);
+        QVERIFY2((colour == ScreenButton::focusColour) == framed, qPrintable(colour.name()));
+    }
 }
 
 void TestExerciseFrame::otherKeysOnlyStopTheTimers()
