@@ -23,6 +23,7 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 class TruvexBench : public QObject
@@ -122,7 +123,7 @@ void TruvexBench::judgeTypedSentence_data()
     for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
         const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
         QTest::newRow("wrong: outer blanks trimmed and written back, " + at)
-            << size << "   " + target.chopped(1) + "   ";
+            << size << u"   "_s + target.chopped(1) + u"   "_s;
         QTest::newRow("wrong: a pasted megabyte, cut to the box's limit, " + at) << size << megabyte;
     }
 }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -43,15 +45,15 @@ void TestCommandLine::initTestCase()
 {
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
     m_plain = probe({});
-    QCOMPARE(m_plain.value("exit"), QStringLiteral("0"));
-    QCOMPARE(m_plain.value("platform"), QStringLiteral("offscreen"));
-    QCOMPARE(m_plain.value("caption"), QStringLiteral("Tovik KVR   -   Spotrel?"));
+    QCOMPARE(m_plain.value(u"exit"_s), QStringLiteral("0"));
+    QCOMPARE(m_plain.value(u"platform"_s), QStringLiteral("offscreen"));
+    QCOMPARE(m_plain.value(u"caption"_s), QStringLiteral("Tovik KVR   -   Spotrel?"));
     // The name of its menu entry, org.tovik.kvr.spotrel.desktop.
-    QCOMPARE(m_plain.value("desktopFileName"), QStringLiteral("org.tovik.kvr.spotrel"));
-    QCOMPARE(m_plain.value("style"), QStringLiteral("fusion"));
-    QCOMPARE(m_plain.value("styleSheet"), QString());
-    QCOMPARE(m_plain.value("direction"), QStringLiteral("left to right"));
-    QVERIFY(!m_plain.value("picture").isEmpty());
+    QCOMPARE(m_plain.value(u"desktopFileName"_s), QStringLiteral("org.tovik.kvr.spotrel"));
+    QCOMPARE(m_plain.value(u"style"_s), QStringLiteral("fusion"));
+    QCOMPARE(m_plain.value(u"styleSheet"_s), QString());
+    QCOMPARE(m_plain.value(u"direction"_s), QStringLiteral("left to right"));
+    QVERIFY(!m_plain.value(u"picture"_s).isEmpty());
 }
 
 void TestCommandLine::qtOptionsChangeNothing_data()
@@ -64,13 +66,13 @@ void TestCommandLine::qtOptionsChangeNothing_data()
     file.close();
 
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("-stylesheet") << QStringList{"-stylesheet", sheet};
-    QTest::newRow("-stylesheet=") << QStringList{"-stylesheet=" + sheet};
-    QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Something else"};
-    QTest::newRow("-reverse") << QStringList{"-reverse"};
-    QTest::newRow("-style") << QStringList{"-style", "windows"};
-    QTest::newRow("-platform") << QStringList{"-platform", "minimal"};
-    QTest::newRow("words") << QStringList{"level", "5", "--help"};
+    QTest::newRow("-stylesheet") << QStringList{u"-stylesheet"_s, sheet};
+    QTest::newRow("-stylesheet=") << QStringList{u"-stylesheet="_s + sheet};
+    QTest::newRow("-qwindowtitle") << QStringList{u"-qwindowtitle"_s, u"Something else"_s};
+    QTest::newRow("-reverse") << QStringList{u"-reverse"_s};
+    QTest::newRow("-style") << QStringList{u"-style"_s, u"windows"_s};
+    QTest::newRow("-platform") << QStringList{u"-platform"_s, u"minimal"_s};
+    QTest::newRow("words") << QStringList{u"level"_s, u"5"_s, u"--help"_s};
 }
 
 void TestCommandLine::qtOptionsChangeNothing()
@@ -78,7 +80,7 @@ void TestCommandLine::qtOptionsChangeNothing()
     QFETCH(QStringList, arguments);
     const QMap<QString, QString> report = probe(arguments);
     // The application saw the program's name and nothing else.
-    QCOMPARE(report.value("arguments").split(QLatin1Char(' ')).size(), 1);
+    QCOMPARE(report.value(u"arguments"_s).split(QLatin1Char(' ')).size(), 1);
     QCOMPARE(report, m_plain);
 }
 
@@ -87,7 +89,7 @@ void TestCommandLine::realProgramIgnoresAnUnknownPlatformOption()
     // Were the option read, Qt would stop at once for want of the platform.
     QProcess process;
     process.start(QStringLiteral(TOVIK_SPOTREL_PATH),
-                  {"-platform", "nowhere", "-stylesheet", "/nonexistent"});
+                  {u"-platform"_s, u"nowhere"_s, u"-stylesheet"_s, u"/nonexistent"_s});
     QVERIFY(process.waitForStarted());
     QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
     process.kill();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 class TestDesignNumbers : public QObject
@@ -67,38 +68,38 @@ void TestDesignNumbers::controlsStandInTheirBoxes_data()
             << program << QString::fromLatin1(kind) << control << box << points;
     };
     for (const QString &program : programNames) {
-        row(program, "title", "lblT", QRect(720, 120, 885, 1665), 72);
+        row(program, "title", u"lblT"_s, QRect(720, 120, 885, 1665), 72);
         for (const char *eye : {"imgEyeL", "imgEyeC", "imgEyeR"})
             row(program, "title", QString::fromLatin1(eye), QRect(1680, 360, 1515, 1170), 0);
-        row(program, "title", "lblOVIK", QRect(3240, 120, 7350, 1665), 72);
-        row(program, "title", "imgBoy(1)", QRect(2880, 1680, 6075, 6570), 0);
+        row(program, "title", u"lblOVIK"_s, QRect(3240, 120, 7350, 1665), 72);
+        row(program, "title", u"imgBoy(1)"_s, QRect(2880, 1680, 6075, 6570), 0);
         for (int frame = 2; frame <= 7; ++frame)
             row(program, "title", QStringLiteral("imgBoy(%1)").arg(frame), QRect(3000, 1800, 5835, 6330), 0);
-        row(program, "title", "cmdEnter", QRect(8520, 3840, 1455, 735), 20.25);
-        row(program, "title", "cmdExit", QRect(8520, 5160, 1455, 735), 20.25);
-        row(program, "title", "imgPrt", QRect(10440, 7680, 975, 855), 0);
+        row(program, "title", u"cmdEnter"_s, QRect(8520, 3840, 1455, 735), 20.25);
+        row(program, "title", u"cmdExit"_s, QRect(8520, 5160, 1455, 735), 20.25);
+        row(program, "title", u"imgPrt"_s, QRect(10440, 7680, 975, 855), 0);
 
-        row(program, "exercise", "lblLevel", QRect(120, 120, 2625, 840), 36);
-        row(program, "exercise", "lblExercise", QRect(120, 1080, 2025, 480), 20.25);
-        row(program, "exercise", "imgRight", QRect(0, 3000, 2775, 1335), 0);
-        row(program, "exercise", "imgWrong", QRect(0, 3000, 2775, 1335), 0);
-        row(program, "exercise", "imgIcon", QRect(240, 5760, 2250, 2430), 0);
-        row(program, "exercise", "tbPrev", QRect(3960, 7920, 1575, 495), 20.25);
-        row(program, "exercise", "tbNext", QRect(7440, 7920, 1575, 495), 20.25);
-        row(program, "exercise", "cmdExit", QRect(10200, 6840, 1455, 735), 20.25);
-        row(program, "exercise", "imgPrt", QRect(10440, 7680, 975, 855), 0);
+        row(program, "exercise", u"lblLevel"_s, QRect(120, 120, 2625, 840), 36);
+        row(program, "exercise", u"lblExercise"_s, QRect(120, 1080, 2025, 480), 20.25);
+        row(program, "exercise", u"imgRight"_s, QRect(0, 3000, 2775, 1335), 0);
+        row(program, "exercise", u"imgWrong"_s, QRect(0, 3000, 2775, 1335), 0);
+        row(program, "exercise", u"imgIcon"_s, QRect(240, 5760, 2250, 2430), 0);
+        row(program, "exercise", u"tbPrev"_s, QRect(3960, 7920, 1575, 495), 20.25);
+        row(program, "exercise", u"tbNext"_s, QRect(7440, 7920, 1575, 495), 20.25);
+        row(program, "exercise", u"cmdExit"_s, QRect(10200, 6840, 1455, 735), 20.25);
+        row(program, "exercise", u"imgPrt"_s, QRect(10440, 7680, 975, 855), 0);
     }
 
     // The title of each program.
-    row("gapwise", "title", "lblGapwise", QRect(360, 360, 6615, 1125), 39.75);
-    row("pathlo", "title", "lblGapwise", QRect(600, 480, 6615, 1860), 39.75);
-    row("spotrel", "title", "lblGapwise", QRect(600, 480, 6615, 1860), 39.75);
-    row("mirrix", "title", "lblGapwise", QRect(600, 360, 5535, 2340), 32.25);
-    row("truvex", "title", "lblGapwise", QRect(600, 480, 6135, 1860), 39.75);
+    row(u"gapwise"_s, "title", u"lblGapwise"_s, QRect(360, 360, 6615, 1125), 39.75);
+    row(u"pathlo"_s, "title", u"lblGapwise"_s, QRect(600, 480, 6615, 1860), 39.75);
+    row(u"spotrel"_s, "title", u"lblGapwise"_s, QRect(600, 480, 6615, 1860), 39.75);
+    row(u"mirrix"_s, "title", u"lblGapwise"_s, QRect(600, 360, 5535, 2340), 32.25);
+    row(u"truvex"_s, "title", u"lblGapwise"_s, QRect(600, 480, 6135, 1860), 39.75);
 
     // The samples.
-    row("gapwise", "title", "imgSample", QRect(8880, 720, 2055, 1695), 0);
-    row("pathlo", "title", "imgSample", QRect(8880, 720, 2055, 1695), 0);
+    row(u"gapwise"_s, "title", u"imgSample"_s, QRect(8880, 720, 2055, 1695), 0);
+    row(u"pathlo"_s, "title", u"imgSample"_s, QRect(8880, 720, 2055, 1695), 0);
     const QPoint spotrel[] = {{8880, 1080},  {9600, 1080},  {9900, 1080}, {10200, 1080},
                               {10680, 1080}, {10965, 1080}, {8880, 1680}, {9480, 1680},
                               {8880, 2280},  {9700, 2280},  {10005, 2280}};
@@ -108,14 +109,14 @@ void TestDesignNumbers::controlsStandInTheirBoxes_data()
     const QPoint truvex[] = {{8760, 1080}, {9840, 1080}, {10800, 1080}, {8760, 1680},
                              {9840, 1680}, {8760, 2280}, {9960, 2280}};
     for (int i = 0; i < 11; ++i)
-        row("spotrel", "title", QStringLiteral("lblSample(%1)").arg(i), QRect(spotrel[i], QSize()), 26.25);
+        row(u"spotrel"_s, "title", QStringLiteral("lblSample(%1)").arg(i), QRect(spotrel[i], QSize()), 26.25);
     for (int i = 0; i < 11; ++i)
-        row("mirrix", "title", QStringLiteral("lblSample(%1)").arg(i), QRect(mirrix[i], QSize()), 26.25);
+        row(u"mirrix"_s, "title", QStringLiteral("lblSample(%1)").arg(i), QRect(mirrix[i], QSize()), 26.25);
     for (int i = 0; i < 7; ++i)
-        row("truvex", "title", QStringLiteral("lblSample(%1)").arg(i), QRect(truvex[i], QSize()), 24);
+        row(u"truvex"_s, "title", QStringLiteral("lblSample(%1)").arg(i), QRect(truvex[i], QSize()), 24);
 
     // spotrel's first instruction line, the one whose box is given.
-    row("spotrel", "exercise", "lblInstruction(0)", QRect(4215, 240, 4485, 435), 18);
+    row(u"spotrel"_s, "exercise", u"lblInstruction(0)"_s, QRect(4215, 240, 4485, 435), 18);
 }
 
 void TestDesignNumbers::controlsStandInTheirBoxes()

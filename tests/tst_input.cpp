@@ -22,6 +22,7 @@
 #include <QStyleHints>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 namespace {
@@ -158,15 +159,15 @@ void TestInput::titleControlsTakeADoubleClickAsOneClick_data()
     QTest::addColumn<Qt::MouseButton>("button");
     for (const QString &name : programNames) {
         QTest::addRow("%s Start", qPrintable(name))
-            << name << "cmdEnter" << QByteArray(SIGNAL(startRequested())) << Qt::LeftButton;
+            << name << u"cmdEnter"_s << QByteArray(SIGNAL(startRequested())) << Qt::LeftButton;
         QTest::addRow("%s Quit", qPrintable(name))
-            << name << "cmdExit" << QByteArray(SIGNAL(quitRequested())) << Qt::LeftButton;
+            << name << u"cmdExit"_s << QByteArray(SIGNAL(quitRequested())) << Qt::LeftButton;
         QTest::addRow("%s figure", qPrintable(name))
-            << name << "imgBoy(7)" << QByteArray(SIGNAL(startRequested())) << Qt::LeftButton;
+            << name << u"imgBoy(7)"_s << QByteArray(SIGNAL(startRequested())) << Qt::LeftButton;
         QTest::addRow("%s figure, right button", qPrintable(name))
-            << name << "imgBoy(7)" << QByteArray(SIGNAL(startRequested())) << Qt::RightButton;
+            << name << u"imgBoy(7)"_s << QByteArray(SIGNAL(startRequested())) << Qt::RightButton;
         QTest::addRow("%s print icon", qPrintable(name))
-            << name << "imgPrt" << QByteArray() << Qt::LeftButton;
+            << name << u"imgPrt"_s << QByteArray() << Qt::LeftButton;
     }
 }
 
@@ -254,13 +255,14 @@ void TestInput::clickThatChangesTheScreenNeverReachesTheNewOne_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<Qt::MouseButton>("button");
     for (const QString &name : programNames) {
-        QTest::addRow("%s Start", qPrintable(name)) << name << "title" << 8 << "cmdEnter" << Qt::LeftButton;
+        QTest::addRow("%s Start", qPrintable(name))
+            << name << u"title"_s << 8 << u"cmdEnter"_s << Qt::LeftButton;
         QTest::addRow("%s figure during the animation", qPrintable(name))
-            << name << "title" << 2 << "imgBoy(2)" << Qt::LeftButton;
+            << name << u"title"_s << 2 << u"imgBoy(2)"_s << Qt::LeftButton;
         QTest::addRow("%s figure, right button", qPrintable(name))
-            << name << "title" << 8 << "imgBoy(7)" << Qt::RightButton;
+            << name << u"title"_s << 8 << u"imgBoy(7)"_s << Qt::RightButton;
         QTest::addRow("%s Return to Main", qPrintable(name))
-            << name << "exercise" << 0 << "imgIcon" << Qt::LeftButton;
+            << name << u"exercise"_s << 0 << u"imgIcon"_s << Qt::LeftButton;
     }
 }
 
@@ -485,7 +487,7 @@ void TestInput::keysThatTypeNothingAreNoKeyPress()
                     continue;
                 QVERIFY2(timer->isActive() == (kind == QLatin1String("none")), qPrintable(where));
             }
-            QCOMPARE(field->text(), QString(fieldName == QByteArrayView("tbNext") ? "Next  >" : "<  Prev"));
+            QCOMPARE(field->text(), fieldName == QByteArrayView("tbNext") ? u"Next  >"_s : u"<  Prev"_s);
             QVERIFY(!field->hasSelectedText());
             if (kind != QLatin1String("enter"))
                 QVERIFY2(field->cursorPosition() == 0, qPrintable(where));

@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 class TestProgramFlow : public QObject
@@ -82,16 +83,11 @@ void TestProgramFlow::windowOpensMaximisedWithCaption_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("gapwise") << "gapwise"
-                             << "Tovik KVR   -   Gapwise?";
-    QTest::newRow("pathlo") << "pathlo"
-                            << "Tovik KVR   -   Pathlo?";
-    QTest::newRow("spotrel") << "spotrel"
-                             << "Tovik KVR   -   Spotrel?";
-    QTest::newRow("mirrix") << "mirrix"
-                            << "Tovik KVR   -   Mirrix?";
-    QTest::newRow("truvex") << "truvex"
-                            << "Tovik KVR   -   Truvex?";
+    QTest::newRow("gapwise") << u"gapwise"_s << u"Tovik KVR   -   Gapwise?"_s;
+    QTest::newRow("pathlo") << u"pathlo"_s << u"Tovik KVR   -   Pathlo?"_s;
+    QTest::newRow("spotrel") << u"spotrel"_s << u"Tovik KVR   -   Spotrel?"_s;
+    QTest::newRow("mirrix") << u"mirrix"_s << u"Tovik KVR   -   Mirrix?"_s;
+    QTest::newRow("truvex") << u"truvex"_s << u"Tovik KVR   -   Truvex?"_s;
 }
 
 void TestProgramFlow::windowOpensMaximisedWithCaption()

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 namespace {
@@ -88,13 +89,13 @@ void TestTitleScreens::beforeTheFirstTick()
     QFETCH(QString, name);
     auto screen = makeScreen(name);
     QWidget *s = screen.get();
-    QCOMPARE(qobject_cast<QLabel *>(child(s, "lblT"))->text(), QStringLiteral("T"));
-    QCOMPARE(qobject_cast<QLabel *>(child(s, "lblOVIK"))->text(), QStringLiteral("VIK   KVR"));
-    QVERIFY(shown(s, "lblT"));
-    QVERIFY(shown(s, "lblOVIK"));
-    QVERIFY(shown(s, "imgEyeC"));
-    QVERIFY(!shown(s, "imgEyeL"));
-    QVERIFY(!shown(s, "imgEyeR"));
+    QCOMPARE(qobject_cast<QLabel *>(child(s, u"lblT"_s))->text(), QStringLiteral("T"));
+    QCOMPARE(qobject_cast<QLabel *>(child(s, u"lblOVIK"_s))->text(), QStringLiteral("VIK   KVR"));
+    QVERIFY(shown(s, u"lblT"_s));
+    QVERIFY(shown(s, u"lblOVIK"_s));
+    QVERIFY(shown(s, u"imgEyeC"_s));
+    QVERIFY(!shown(s, u"imgEyeL"_s));
+    QVERIFY(!shown(s, u"imgEyeR"_s));
     for (int frame = 1; frame <= 7; ++frame)
         QVERIFY(!shown(s, QStringLiteral("imgBoy(%1)").arg(frame)));
     for (const char *hidden : {"lblGapwise", "cmdEnter", "cmdExit", "imgPrt"})
@@ -107,11 +108,11 @@ void TestTitleScreens::beforeTheFirstTick()
     QCOMPARE(screen->figureFrame(), qint16(0));
     QCOMPARE(screen->programFolder(), QStringLiteral("/opt/tovik/"));
     // The family name: white on blue, the eye between T and VIK.
-    auto *t = qobject_cast<QLabel *>(child(s, "lblT"));
+    auto *t = qobject_cast<QLabel *>(child(s, u"lblT"_s));
     QCOMPARE(t->palette().color(QPalette::WindowText), white);
     QCOMPARE(t->palette().color(QPalette::Window), blue);
-    QVERIFY(t->geometry().right() <= child(s, "imgEyeC")->geometry().left() + 2);
-    QVERIFY(child(s, "imgEyeC")->geometry().right() <= child(s, "lblOVIK")->geometry().left() + 2);
+    QVERIFY(t->geometry().right() <= child(s, u"imgEyeC"_s)->geometry().left() + 2);
+    QVERIFY(child(s, u"imgEyeC"_s)->geometry().right() <= child(s, u"lblOVIK"_s)->geometry().left() + 2);
     QCOMPARE(s->palette().color(QPalette::Window), blue);
     // The program's own pointer on the screen and on everything clickable.
     QCOMPARE(s->cursor().shape(), Qt::BitmapCursor);
@@ -131,9 +132,9 @@ void TestTitleScreens::animationRevealsFramesAndMovesTheEye()
             QCOMPARE(shown(s, QStringLiteral("imgBoy(%1)").arg(frame)), frame == tick);
         for (const char *eye : {"imgEyeL", "imgEyeC", "imgEyeR"})
             QCOMPARE(shown(s, QString::fromLatin1(eye)), qstrcmp(eye, eyes[tick - 1]) == 0);
-        QVERIFY(shown(s, "lblT"));
-        QVERIFY(!shown(s, "cmdEnter"));
-        QVERIFY(!shown(s, "lblGapwise"));
+        QVERIFY(shown(s, u"lblT"_s));
+        QVERIFY(!shown(s, u"cmdEnter"_s));
+        QVERIFY(!shown(s, u"lblGapwise"_s));
         QCOMPARE(child(s, QStringLiteral("imgBoy(%1)").arg(tick))->toolTip(),
                  QStringLiteral("Enter the Exercise"));
     }
@@ -145,27 +146,23 @@ void TestTitleScreens::endStateShowsTitleSampleAndButtons_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QList<SamplePart>>("sample");
-    QTest::newRow("gapwise") << "gapwise"
-                             << "Gapwise ?" << QList<SamplePart>{};
-    QTest::newRow("pathlo") << "pathlo"
-                            << "Pathlo?" << QList<SamplePart>{};
-    QTest::newRow("spotrel") << "spotrel"
-                             << "Spotrel?"
-                             << QList<SamplePart>{{"A", red},   {"c", white},        {"a", red},
-                                                  {"t", white}, {"a", red},          {"te", white},
-                                                  {"a", red},   {"bowl  of", white}, {"tun", white},
-                                                  {"a", red},   {".", white}};
-    QTest::newRow("mirrix") << "mirrix"
-                            << "Mirrix?"
-                            << QList<SamplePart>{{"The", white},   {"d", red, true}, {"og", white},
-                                                 {"r", red, true}, {"an", white},    {"after", white},
-                                                 {"th", white},    {"e", red, true}, {"ca", white},
-                                                 {"t", red},       {".", white}};
-    QTest::newRow("truvex") << "truvex"
-                            << "Truvex?"
-                            << QList<SamplePart>{{"The", red},     {"owj", white},   {"owl", red},
-                                                 {"who", red},     {"saidd", white}, {"said", red},
-                                                 {"\"who\".", red}};
+    QTest::newRow("gapwise") << u"gapwise"_s << u"Gapwise ?"_s << QList<SamplePart>{};
+    QTest::newRow("pathlo") << u"pathlo"_s << u"Pathlo?"_s << QList<SamplePart>{};
+    QTest::newRow("spotrel") << u"spotrel"_s << u"Spotrel?"_s
+                             << QList<SamplePart>{{u"A"_s, red},   {u"c"_s, white},        {u"a"_s, red},
+                                                  {u"t"_s, white}, {u"a"_s, red},          {u"te"_s, white},
+                                                  {u"a"_s, red},   {u"bowl  of"_s, white}, {u"tun"_s, white},
+                                                  {u"a"_s, red},   {u"."_s, white}};
+    QTest::newRow("mirrix") << u"mirrix"_s << u"Mirrix?"_s
+                            << QList<SamplePart>{
+                                   {u"The"_s, white},   {u"d"_s, red, true}, {u"og"_s, white},
+                                   {u"r"_s, red, true}, {u"an"_s, white},    {u"after"_s, white},
+                                   {u"th"_s, white},    {u"e"_s, red, true}, {u"ca"_s, white},
+                                   {u"t"_s, red},       {u"."_s, white}};
+    QTest::newRow("truvex") << u"truvex"_s << u"Truvex?"_s
+                            << QList<SamplePart>{{u"The"_s, red},     {u"owj"_s, white},   {u"owl"_s, red},
+                                                 {u"who"_s, red},     {u"saidd"_s, white}, {u"said"_s, red},
+                                                 {u"\"who\"."_s, red}};
 }
 
 void TestTitleScreens::endStateShowsTitleSampleAndButtons()
@@ -179,15 +176,15 @@ void TestTitleScreens::endStateShowsTitleSampleAndButtons()
         screen->timer1Tick();
 
     QVERIFY(!s->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
-    auto *titleLabel = qobject_cast<QLabel *>(child(s, "lblGapwise"));
+    auto *titleLabel = qobject_cast<QLabel *>(child(s, u"lblGapwise"_s));
     QCOMPARE(titleLabel->text(), title);
     QVERIFY(titleLabel->isVisible());
     QCOMPARE(titleLabel->palette().color(QPalette::WindowText), white);
     QCOMPARE(titleLabel->palette().color(QPalette::Window), blue);
     QVERIFY(titleLabel->autoFillBackground());
 
-    auto *start = qobject_cast<QPushButton *>(child(s, "cmdEnter"));
-    auto *quit = qobject_cast<QPushButton *>(child(s, "cmdExit"));
+    auto *start = qobject_cast<QPushButton *>(child(s, u"cmdEnter"_s));
+    auto *quit = qobject_cast<QPushButton *>(child(s, u"cmdExit"_s));
     QVERIFY(start->isVisible());
     QVERIFY(quit->isVisible());
     QCOMPARE(start->text(), QStringLiteral("Start"));
@@ -198,8 +195,8 @@ void TestTitleScreens::endStateShowsTitleSampleAndButtons()
 
     for (const char *gone : {"lblT", "lblOVIK", "imgEyeL", "imgEyeC", "imgEyeR"})
         QVERIFY2(!shown(s, QString::fromLatin1(gone)), gone);
-    QVERIFY(shown(s, "imgBoy(7)"));
-    QVERIFY(!shown(s, "imgPrt")); // no printer known
+    QVERIFY(shown(s, u"imgBoy(7)"_s));
+    QVERIFY(!shown(s, u"imgPrt"_s)); // no printer known
 
     const QList<QWidget *> parts = sampleParts(s);
     for (QWidget *part : parts)
@@ -230,8 +227,8 @@ void TestTitleScreens::endStateShowsTitleSampleAndButtons()
 void TestTitleScreens::pictureSamplesOfGapwiseAndPathlo_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("gapwise") << "gapwise";
-    QTest::newRow("pathlo") << "pathlo";
+    QTest::newRow("gapwise") << u"gapwise"_s;
+    QTest::newRow("pathlo") << u"pathlo"_s;
 }
 
 void TestTitleScreens::pictureSamplesOfGapwiseAndPathlo()
@@ -240,7 +237,7 @@ void TestTitleScreens::pictureSamplesOfGapwiseAndPathlo()
     auto screen = makeScreen(name);
     for (int tick = 1; tick <= 8; ++tick)
         screen->timer1Tick();
-    QWidget *picture = child(screen.get(), "imgSample");
+    QWidget *picture = child(screen.get(), u"imgSample"_s);
     QVERIFY(picture->isVisible());
     // Its box: 8880, 720, 2055 x 1695 twips on the design.
     QCOMPARE(picture->geometry(), screen->toPixels(QRect(8880, 720, 2055, 1695)));
@@ -259,8 +256,8 @@ void TestTitleScreens::mirroredSampleLettersAreFlippedGlyphsOfTheSameSize()
     auto screen = makeScreen(QStringLiteral("mirrix"));
     for (int tick = 1; tick <= 8; ++tick)
         screen->timer1Tick();
-    auto *mirrored = qobject_cast<QLabel *>(child(screen.get(), "lblSample(1)")); // "d"
-    auto *plain = qobject_cast<QLabel *>(child(screen.get(), "lblSample(2)"));    // "og"
+    auto *mirrored = qobject_cast<QLabel *>(child(screen.get(), u"lblSample(1)"_s)); // "d"
+    auto *plain = qobject_cast<QLabel *>(child(screen.get(), u"lblSample(2)"_s));    // "og"
     QCOMPARE(mirrored->font(), plain->font());
     QCOMPARE(mirrored->height(), plain->height());
 
@@ -318,7 +315,7 @@ void TestTitleScreens::figureReleaseLeavesDuringAnimation()
     QCOMPARE(screen->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(frame->cursor().shape(), Qt::WaitCursor);
     if (ticks < 8)
-        QVERIFY(!shown(screen.get(), "lblGapwise"));
+        QVERIFY(!shown(screen.get(), u"lblGapwise"_s));
 }
 
 void TestTitleScreens::startAndQuitAfterTheAnimation()
@@ -328,10 +325,10 @@ void TestTitleScreens::startAndQuitAfterTheAnimation()
         screen->timer1Tick();
     QSignalSpy start(screen.get(), &ProgramScreen::startRequested);
     QSignalSpy quit(screen.get(), &ProgramScreen::quitRequested);
-    QTest::mouseClick(child(screen.get(), "cmdEnter"), Qt::LeftButton);
+    QTest::mouseClick(child(screen.get(), u"cmdEnter"_s), Qt::LeftButton);
     QCOMPARE(start.count(), 1);
-    QCOMPARE(child(screen.get(), "cmdEnter")->cursor().shape(), Qt::WaitCursor);
-    QTest::mouseClick(child(screen.get(), "cmdExit"), Qt::LeftButton);
+    QCOMPARE(child(screen.get(), u"cmdEnter"_s)->cursor().shape(), Qt::WaitCursor);
+    QTest::mouseClick(child(screen.get(), u"cmdExit"_s), Qt::LeftButton);
     QCOMPARE(quit.count(), 1);
 }
 

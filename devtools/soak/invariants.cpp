@@ -255,7 +255,9 @@ QString Invariants::checkExercise(ExerciseScreen *screen)
             auto *button = pathlo->findChild<QWidget *>(QLatin1String(info.objectName));
             if (isShown(button) != (figure && info.level == captioned.level))
                 return QStringLiteral("one exercise's material: shape button %1 %2 on %3")
-                    .arg(info.objectName, isShown(button) ? "shown" : "hidden", text(captioned));
+                    .arg(QString::fromLatin1(info.objectName),
+                         isShown(button) ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                         text(captioned));
         }
     }
     return {};

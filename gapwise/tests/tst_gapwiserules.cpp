@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace Gapwise;
 
@@ -37,21 +38,21 @@ void TestGapwiseRules::normalisingShowsWhatIsJudged_data()
     const qint16 first = 0;
     const qint16 fourth = 3;
     const qint16 passage = passageLevel;
-    QTest::newRow("no blanks") << "BDFG" << first << "BDFG";
-    QTest::newRow("blanks inside and around") << "  B D  F G " << first << "BDFG";
-    QTest::newRow("only blanks") << "    " << fourth << "";
-    QTest::newRow("empty") << "" << first << "";
-    QTest::newRow("tab is not a blank") << "B\tD F" << first << "B\tDF";
-    QTest::newRow("case is left alone") << "b D f" << fourth << "bDf";
-    QTest::newRow("digits") << "2 4 6 8" << first << "2468";
-    QTest::newRow("non-ASCII letters") << "Ä ß é" << first << "Äßé";
-    QTest::newRow("hyphen") << "Y O - Y O" << fourth << "YO-YO";
-    QTest::newRow("passage: blanks around go") << "   hill tree  " << passage << "hill tree";
-    QTest::newRow("passage: blanks between stay") << "hill  tree" << passage << "hill  tree";
-    QTest::newRow("passage: only blanks") << "   " << passage << "";
-    QTest::newRow("passage: tabs and line breaks stay") << "\thill\n " << passage << "\thill\n";
-    QTest::newRow("passage: case is left alone") << " Hill " << passage << "Hill";
-    QTest::newRow("passage: hyphen and umlaut") << " yo-yo ä " << passage << "yo-yo ä";
+    QTest::newRow("no blanks") << u"BDFG"_s << first << u"BDFG"_s;
+    QTest::newRow("blanks inside and around") << u"  B D  F G "_s << first << u"BDFG"_s;
+    QTest::newRow("only blanks") << u"    "_s << fourth << u""_s;
+    QTest::newRow("empty") << u""_s << first << u""_s;
+    QTest::newRow("tab is not a blank") << u"B\tD F"_s << first << u"B\tDF"_s;
+    QTest::newRow("case is left alone") << u"b D f"_s << fourth << u"bDf"_s;
+    QTest::newRow("digits") << u"2 4 6 8"_s << first << u"2468"_s;
+    QTest::newRow("non-ASCII letters") << u"Ä ß é"_s << first << u"Äßé"_s;
+    QTest::newRow("hyphen") << u"Y O - Y O"_s << fourth << u"YO-YO"_s;
+    QTest::newRow("passage: blanks around go") << u"   hill tree  "_s << passage << u"hill tree"_s;
+    QTest::newRow("passage: blanks between stay") << u"hill  tree"_s << passage << u"hill  tree"_s;
+    QTest::newRow("passage: only blanks") << u"   "_s << passage << u""_s;
+    QTest::newRow("passage: tabs and line breaks stay") << u"\thill\n "_s << passage << u"\thill\n"_s;
+    QTest::newRow("passage: case is left alone") << u" Hill "_s << passage << u"Hill"_s;
+    QTest::newRow("passage: hyphen and umlaut") << u" yo-yo ä "_s << passage << u"yo-yo ä"_s;
 }
 
 void TestGapwiseRules::normalisingShowsWhatIsJudged()
@@ -68,23 +69,25 @@ void TestGapwiseRules::judgingIsExact_data()
     QTest::addColumn<qint16>("exercise");
     QTest::addColumn<bool>("right");
     const qint16 passage = passageLevel;
-    QTest::newRow("the answer") << "BDFG" << qint16(0) << qint16(0) << true;
-    QTest::newRow("the answer with blanks") << " B D F G" << qint16(0) << qint16(0) << true;
-    QTest::newRow("another order") << "BDGF" << qint16(0) << qint16(0) << false;
-    QTest::newRow("small letters") << "bdfg" << qint16(0) << qint16(0) << false;
-    QTest::newRow("one too many") << "BDFGH" << qint16(0) << qint16(0) << false;
-    QTest::newRow("empty") << "" << qint16(0) << qint16(0) << false;
-    QTest::newRow("tab inside") << "BD\tFG" << qint16(0) << qint16(0) << false;
-    QTest::newRow("zero for O") << "VB380F67" << qint16(3) << qint16(3) << false;
-    QTest::newRow("O as O") << "VB38OF67" << qint16(3) << qint16(3) << true;
+    QTest::newRow("the answer") << u"BDFG"_s << qint16(0) << qint16(0) << true;
+    QTest::newRow("the answer with blanks") << u" B D F G"_s << qint16(0) << qint16(0) << true;
+    QTest::newRow("another order") << u"BDGF"_s << qint16(0) << qint16(0) << false;
+    QTest::newRow("small letters") << u"bdfg"_s << qint16(0) << qint16(0) << false;
+    QTest::newRow("one too many") << u"BDFGH"_s << qint16(0) << qint16(0) << false;
+    QTest::newRow("empty") << u""_s << qint16(0) << qint16(0) << false;
+    QTest::newRow("tab inside") << u"BD\tFG"_s << qint16(0) << qint16(0) << false;
+    QTest::newRow("zero for O") << u"VB380F67"_s << qint16(3) << qint16(3) << false;
+    QTest::newRow("O as O") << u"VB38OF67"_s << qint16(3) << qint16(3) << true;
     QTest::newRow("passage with outer blanks")
-        << "  hill tree wind sway forth " << passage << qint16(0) << true;
+        << u"  hill tree wind sway forth "_s << passage << qint16(0) << true;
     QTest::newRow("passage with two blanks between")
-        << "hill  tree wind sway forth" << passage << qint16(0) << false;
-    QTest::newRow("passage with a capital") << "Hill tree wind sway forth" << passage << qint16(0) << false;
+        << u"hill  tree wind sway forth"_s << passage << qint16(0) << false;
+    QTest::newRow("passage with a capital")
+        << u"Hill tree wind sway forth"_s << passage << qint16(0) << false;
     QTest::newRow("passage with a full stop")
-        << "hill tree wind sway forth." << passage << qint16(0) << false;
-    QTest::newRow("passage with a hyphen") << "little with until yo-yo prize" << passage << qint16(1) << true;
+        << u"hill tree wind sway forth."_s << passage << qint16(0) << false;
+    QTest::newRow("passage with a hyphen")
+        << u"little with until yo-yo prize"_s << passage << qint16(1) << true;
 }
 
 void TestGapwiseRules::judgingIsExact()
@@ -179,12 +182,12 @@ void TestGapwiseRules::repeatedWordsLeaveOutTheMarkedOccurrence_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("occurrences");
     QTest::addColumn<int>("leftOut"); // which occurrence, from 1
-    QTest::newRow("second yo-yo") << qint16(1) << "yo-yo" << 2 << 2;
-    QTest::newRow("second about") << qint16(2) << "about" << 2 << 2;
-    QTest::newRow("second of three would") << qint16(2) << "would" << 3 << 2;
-    QTest::newRow("second owner") << qint16(2) << "owner" << 2 << 2;
-    QTest::newRow("first table, not the second") << qint16(2) << "table" << 2 << 1;
-    QTest::newRow("first wind") << qint16(0) << "wind" << 1 << 1;
+    QTest::newRow("second yo-yo") << qint16(1) << u"yo-yo"_s << 2 << 2;
+    QTest::newRow("second about") << qint16(2) << u"about"_s << 2 << 2;
+    QTest::newRow("second of three would") << qint16(2) << u"would"_s << 3 << 2;
+    QTest::newRow("second owner") << qint16(2) << u"owner"_s << 2 << 2;
+    QTest::newRow("first table, not the second") << qint16(2) << u"table"_s << 2 << 1;
+    QTest::newRow("first wind") << qint16(0) << u"wind"_s << 1 << 1;
 }
 
 void TestGapwiseRules::repeatedWordsLeaveOutTheMarkedOccurrence()

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace Gapwise;
 
@@ -178,7 +179,8 @@ void TestGapwiseScreen::answerControlsLookAndTabOrder()
         QTest::keyClick(m_screen->focusWidget(), Qt::Key_Tab);
         order.append(m_screen->focusWidget()->objectName());
     }
-    QCOMPARE(order, (QStringList{"tbEntry", "cmdEnter", "tbPrev", "tbNext", "cmdExit", "tbEntry"}));
+    QCOMPARE(order, (QStringList{u"tbEntry"_s, u"cmdEnter"_s, u"tbPrev"_s, u"tbNext"_s, u"cmdExit"_s,
+                                 u"tbEntry"_s}));
 }
 
 void TestGapwiseScreen::everyPositionShowsExactlyItsOwnPicture()
@@ -225,33 +227,27 @@ void TestGapwiseScreen::typedAnswersAreJudged_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("right");
-    QTest::newRow("small letters with blanks") << qint16(0) << qint16(0) << "b d f g"
-                                               << "BDFG" << true;
-    QTest::newRow("right characters in another order") << qint16(0) << qint16(0) << "bdgf"
-                                                       << "BDGF" << false;
-    QTest::newRow("empty box") << qint16(0) << qint16(0) << ""
-                               << "" << false;
-    QTest::newRow("only blanks") << qint16(0) << qint16(0) << "   "
-                                 << "" << false;
-    QTest::newRow("digits") << qint16(0) << qint16(3) << " 2 4 6 8 "
-                            << "2468" << true;
-    QTest::newRow("umlaut is not B") << qint16(0) << qint16(0) << "bdfä"
-                                     << "BDFÄ" << false;
-    QTest::newRow("sharp s stays one letter") << qint16(0) << qint16(0) << "bdfß"
-                                              << "BDFß" << false;
-    QTest::newRow("letter O, not zero") << qint16(3) << qint16(3) << "vb38of67"
-                                        << "VB38OF67" << true;
-    QTest::newRow("zero for the letter O") << qint16(3) << qint16(3) << "vb380f67"
-                                           << "VB380F67" << false;
-    QTest::newRow("passage with outer blanks") << qint16(4) << qint16(0) << "  hill tree wind sway forth   "
-                                               << "hill tree wind sway forth" << true;
-    QTest::newRow("passage with two inner blanks") << qint16(4) << qint16(0) << "hill tree  wind sway forth"
-                                                   << "hill tree  wind sway forth" << false;
+    QTest::newRow("small letters with blanks") << qint16(0) << qint16(0) << u"b d f g"_s << u"BDFG"_s << true;
+    QTest::newRow("right characters in another order")
+        << qint16(0) << qint16(0) << u"bdgf"_s << u"BDGF"_s << false;
+    QTest::newRow("empty box") << qint16(0) << qint16(0) << u""_s << u""_s << false;
+    QTest::newRow("only blanks") << qint16(0) << qint16(0) << u"   "_s << u""_s << false;
+    QTest::newRow("digits") << qint16(0) << qint16(3) << u" 2 4 6 8 "_s << u"2468"_s << true;
+    QTest::newRow("umlaut is not B") << qint16(0) << qint16(0) << u"bdfä"_s << u"BDFÄ"_s << false;
+    QTest::newRow("sharp s stays one letter") << qint16(0) << qint16(0) << u"bdfß"_s << u"BDFß"_s << false;
+    QTest::newRow("letter O, not zero") << qint16(3) << qint16(3) << u"vb38of67"_s << u"VB38OF67"_s << true;
+    QTest::newRow("zero for the letter O")
+        << qint16(3) << qint16(3) << u"vb380f67"_s << u"VB380F67"_s << false;
+    QTest::newRow("passage with outer blanks")
+        << qint16(4) << qint16(0) << u"  hill tree wind sway forth   "_s << u"hill tree wind sway forth"_s
+        << true;
+    QTest::newRow("passage with two inner blanks")
+        << qint16(4) << qint16(0) << u"hill tree  wind sway forth"_s << u"hill tree  wind sway forth"_s
+        << false;
     QTest::newRow("passage capitals typed become small")
-        << qint16(4) << qint16(0) << "HILL Tree WIND sway FORTH"
-        << "hill tree wind sway forth" << true;
-    QTest::newRow("passage hyphenated word") << qint16(4) << qint16(1) << "little with until yo-yo prize"
-                                             << "little with until yo-yo prize" << true;
+        << qint16(4) << qint16(0) << u"HILL Tree WIND sway FORTH"_s << u"hill tree wind sway forth"_s << true;
+    QTest::newRow("passage hyphenated word") << qint16(4) << qint16(1) << u"little with until yo-yo prize"_s
+                                             << u"little with until yo-yo prize"_s << true;
 }
 
 void TestGapwiseScreen::typedAnswersAreJudged()
@@ -311,14 +307,12 @@ void TestGapwiseScreen::pastedTextIsJudgedAsPasted_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("right");
-    QTest::newRow("small letters stay small") << qint16(0) << "bdfg"
-                                              << "bdfg" << false;
-    QTest::newRow("capitals are right") << qint16(0) << "B D F G"
-                                        << "BDFG" << true;
-    QTest::newRow("passage capitals stay capitals") << qint16(4) << "HILL TREE WIND SWAY FORTH"
-                                                    << "HILL TREE WIND SWAY FORTH" << false;
-    QTest::newRow("passage small letters are right") << qint16(4) << " hill tree wind sway forth"
-                                                     << "hill tree wind sway forth" << true;
+    QTest::newRow("small letters stay small") << qint16(0) << u"bdfg"_s << u"bdfg"_s << false;
+    QTest::newRow("capitals are right") << qint16(0) << u"B D F G"_s << u"BDFG"_s << true;
+    QTest::newRow("passage capitals stay capitals")
+        << qint16(4) << u"HILL TREE WIND SWAY FORTH"_s << u"HILL TREE WIND SWAY FORTH"_s << false;
+    QTest::newRow("passage small letters are right")
+        << qint16(4) << u" hill tree wind sway forth"_s << u"hill tree wind sway forth"_s << true;
 }
 
 void TestGapwiseScreen::pastedTextIsJudgedAsPasted()
@@ -470,31 +464,31 @@ void TestGapwiseScreen::allTwentyFiveExercisesPlayedByTyping()
     // The answers as a child types them: small letters where capitals are
     // asked for, and blanks between the characters.
     const QStringList typed = {
-        "b d f g",
-        "x w u s",
-        "q r t p",
-        "2 4 6 8",
-        "4 9 7 3",
-        "xlpsym",
-        "bcdfkp",
-        "184475",
-        "yj43t9",
-        "3s759n",
-        "zxkfyr",
-        "oigtdr",
-        "370945",
-        "643875",
-        "b498ed",
-        "dqvupdju",
-        "t8nwjv5h",
-        "67q2yu9a",
-        "vb38of67",
-        "1c6hjk35",
-        "hill tree wind sway forth",
-        "little with until yo-yo prize",
-        "table about sit would owner",
-        "great wind sun kids playing",
-        "ready show were applause crowd",
+        u"b d f g"_s,
+        u"x w u s"_s,
+        u"q r t p"_s,
+        u"2 4 6 8"_s,
+        u"4 9 7 3"_s,
+        u"xlpsym"_s,
+        u"bcdfkp"_s,
+        u"184475"_s,
+        u"yj43t9"_s,
+        u"3s759n"_s,
+        u"zxkfyr"_s,
+        u"oigtdr"_s,
+        u"370945"_s,
+        u"643875"_s,
+        u"b498ed"_s,
+        u"dqvupdju"_s,
+        u"t8nwjv5h"_s,
+        u"67q2yu9a"_s,
+        u"vb38of67"_s,
+        u"1c6hjk35"_s,
+        u"hill tree wind sway forth"_s,
+        u"little with until yo-yo prize"_s,
+        u"table about sit would owner"_s,
+        u"great wind sun kids playing"_s,
+        u"ready show were applause crowd"_s,
     };
     for (int i = 0; i < typed.size(); ++i) {
         const qint16 level = qint16(i / 5);

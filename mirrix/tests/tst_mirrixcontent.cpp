@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace PassageTesting;
 
@@ -96,7 +97,7 @@ void TestMirrixContent::tableKeepsRangesCountsAndLists()
 {
     QCOMPARE(Mirrix::exercises().size(), size_t(25));
     const QStringList problems = checkExerciseTable(Mirrix::exercises(), Mirrix::fragmentsPerLevel);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     // The longest list of each level: the answer array the click handling holds.
     const int longest[] = {6, 7, 5, 8, 12};
     for (qint16 level = 0; level < 5; ++level) {
@@ -187,7 +188,7 @@ void TestMirrixContent::everyPassageKeepsTheContentRules()
         QVERIFY(text);
         const QStringList problems =
             checkPassageContent(row, buildPassage(row, *text), Mirrix::rules(row.level, row.exercise));
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
     // The rules bite: a word cut where no target is, and a target of two letters.
     const PassageExercise &row = Mirrix::exercises()[15];
@@ -195,7 +196,7 @@ void TestMirrixContent::everyPassageKeepsTheContentRules()
     QVERIFY(!checkPassageContent(row, buildPassage(row, cut), Mirrix::rules(3, 0)).isEmpty());
     const PassageText wide{3, 0, {{{1920, "The [do]g [r]an after"}}}};
     QVERIFY(checkPassageContent(row, buildPassage(row, wide), Mirrix::rules(3, 0))
-                .join('\n')
+                .join(QLatin1Char('\n'))
                 .contains(QStringLiteral("not one letter or digit")));
 }
 
@@ -245,8 +246,9 @@ void TestMirrixContent::dogAndCatSentenceIsAsGiven()
     for (const Fragment &f : passage.fragments)
         byIndex[f.index] = f.caption;
     QCOMPARE(byIndex,
-             (QStringList{"The", "d", "og",  "r", "an", "after", "t", "h",   "e",   "ca",  "t", ".",
-                          "Th",  "e", "cat", "r", "an", "a",     "f", "ter", "the", "mou", "s", "e."}));
+             (QStringList{u"The"_s, u"d"_s,  u"og"_s, u"r"_s,   u"an"_s,  u"after"_s, u"t"_s,   u"h"_s,
+                          u"e"_s,   u"ca"_s, u"t"_s,  u"."_s,   u"Th"_s,  u"e"_s,     u"cat"_s, u"r"_s,
+                          u"an"_s,  u"a"_s,  u"f"_s,  u"ter"_s, u"the"_s, u"mou"_s,   u"s"_s,   u"e."_s}));
 }
 
 void TestMirrixContent::everyPassageLiesOnItsPageWithItsSpacing_data()
@@ -269,7 +271,7 @@ void TestMirrixContent::everyPassageLiesOnItsPageWithItsSpacing()
         screen, Mirrix::exercises(),
         [](const PassageExercise &row) { return Mirrix::rules(row.level, row.exercise); },
         QStringLiteral("mirrix"));
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     // Every page in the same place.
     for (const PassageExercise &row : Mirrix::exercises())
         QCOMPARE(screen.page(row.level, row.exercise)->geometry(),

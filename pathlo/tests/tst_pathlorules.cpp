@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace Pathlo;
 
@@ -289,32 +290,20 @@ void TestPathloRules::typedAnswerNormalisedAndJudged_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("right");
     // The box has made typed letters capitals already; trimming and judging follow.
-    QTest::newRow("as asked") << "A3 B2 C4 D1"
-                              << "A3 B2 C4 D1" << true;
-    QTest::newRow("lower case, as pasted") << "a3 b2 c4 d1"
-                                           << "a3 b2 c4 d1" << false;
-    QTest::newRow("outer spaces") << "   A3 B2 C4 D1  "
-                                  << "A3 B2 C4 D1" << true;
-    QTest::newRow("two inner spaces") << "A3  B2 C4 D1"
-                                      << "A3  B2 C4 D1" << false;
-    QTest::newRow("no spaces") << "A3B2C4D1"
-                               << "A3B2C4D1" << false;
-    QTest::newRow("commas") << "A3,B2,C4,D1"
-                            << "A3,B2,C4,D1" << false;
-    QTest::newRow("comma and space") << "A3, B2, C4, D1"
-                                     << "A3, B2, C4, D1" << false;
-    QTest::newRow("wrong order") << "B2 A3 C4 D1"
-                                 << "B2 A3 C4 D1" << false;
-    QTest::newRow("wrong match") << "A3 B2 C1 D4"
-                                 << "A3 B2 C1 D4" << false;
-    QTest::newRow("empty") << ""
-                           << "" << false;
-    QTest::newRow("only spaces") << "    "
-                                 << "" << false;
-    QTest::newRow("tab is not a space") << "\tA3 B2 C4 D1"
-                                        << "\tA3 B2 C4 D1" << false;
-    QTest::newRow("non-breaking space is not a space") << "A3 B2 C4 D1\u00a0"
-                                                       << "A3 B2 C4 D1\u00a0" << false;
+    QTest::newRow("as asked") << u"A3 B2 C4 D1"_s << u"A3 B2 C4 D1"_s << true;
+    QTest::newRow("lower case, as pasted") << u"a3 b2 c4 d1"_s << u"a3 b2 c4 d1"_s << false;
+    QTest::newRow("outer spaces") << u"   A3 B2 C4 D1  "_s << u"A3 B2 C4 D1"_s << true;
+    QTest::newRow("two inner spaces") << u"A3  B2 C4 D1"_s << u"A3  B2 C4 D1"_s << false;
+    QTest::newRow("no spaces") << u"A3B2C4D1"_s << u"A3B2C4D1"_s << false;
+    QTest::newRow("commas") << u"A3,B2,C4,D1"_s << u"A3,B2,C4,D1"_s << false;
+    QTest::newRow("comma and space") << u"A3, B2, C4, D1"_s << u"A3, B2, C4, D1"_s << false;
+    QTest::newRow("wrong order") << u"B2 A3 C4 D1"_s << u"B2 A3 C4 D1"_s << false;
+    QTest::newRow("wrong match") << u"A3 B2 C1 D4"_s << u"A3 B2 C1 D4"_s << false;
+    QTest::newRow("empty") << u""_s << u""_s << false;
+    QTest::newRow("only spaces") << u"    "_s << u""_s << false;
+    QTest::newRow("tab is not a space") << u"\tA3 B2 C4 D1"_s << u"\tA3 B2 C4 D1"_s << false;
+    QTest::newRow("non-breaking space is not a space")
+        << u"A3 B2 C4 D1\u00a0"_s << u"A3 B2 C4 D1\u00a0"_s << false;
 }
 
 void TestPathloRules::typedAnswerNormalisedAndJudged()

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace Pathlo;
 
@@ -213,7 +214,7 @@ void TestPathloScreen::firstExerciseShowsThreeDotsAndTwoButtons()
              QStringLiteral("the shape they make."));
     QCOMPARE(visibleDots(0), (QList<int>{0, 1, 2}));
     QCOMPARE(visibleDots(1), QList<int>{});
-    QCOMPARE(visibleButtons(), (QStringList{"imgBCircle", "imgBSquare"}));
+    QCOMPARE(visibleButtons(), (QStringList{u"imgBCircle"_s, u"imgBSquare"_s}));
     QVERIFY(child(QStringLiteral("imgBCircle"))->isEnabled());
     QVERIFY(child(QStringLiteral("imgBSquare"))->isEnabled());
     QCOMPARE(visiblePictures(), QStringList{});
@@ -377,12 +378,12 @@ void TestPathloScreen::everyStopFreezesTheTrail_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key"); // 0: a click
     QTest::addColumn<bool>("moves");
-    QTest::newRow("letter key on Prev") << "tbPrev" << int(Qt::Key_A) << false;
-    QTest::newRow("digit key on Next") << "tbNext" << int(Qt::Key_7) << false;
-    QTest::newRow("space on Next") << "tbNext" << int(Qt::Key_Space) << false;
-    QTest::newRow("Enter on Prev") << "tbPrev" << int(Qt::Key_Return) << true;
-    QTest::newRow("keypad Enter on Next") << "tbNext" << int(Qt::Key_Enter) << true;
-    QTest::newRow("click on Next") << "tbNext" << 0 << true;
+    QTest::newRow("letter key on Prev") << u"tbPrev"_s << int(Qt::Key_A) << false;
+    QTest::newRow("digit key on Next") << u"tbNext"_s << int(Qt::Key_7) << false;
+    QTest::newRow("space on Next") << u"tbNext"_s << int(Qt::Key_Space) << false;
+    QTest::newRow("Enter on Prev") << u"tbPrev"_s << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on Next") << u"tbNext"_s << int(Qt::Key_Enter) << true;
+    QTest::newRow("click on Next") << u"tbNext"_s << 0 << true;
 }
 
 void TestPathloScreen::everyStopFreezesTheTrail()
@@ -588,20 +589,13 @@ void TestPathloScreen::typedAnswersAreJudged_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("right");
-    QTest::newRow("lower case typed") << "a3 b2 c4 d1"
-                                      << "A3 B2 C4 D1" << true;
-    QTest::newRow("outer spaces") << "  A3 B2 C4 D1   "
-                                  << "A3 B2 C4 D1" << true;
-    QTest::newRow("two inner spaces") << "a3  b2 c4 d1"
-                                      << "A3  B2 C4 D1" << false;
-    QTest::newRow("no spaces") << "a3b2c4d1"
-                               << "A3B2C4D1" << false;
-    QTest::newRow("commas") << "a3,b2,c4,d1"
-                            << "A3,B2,C4,D1" << false;
-    QTest::newRow("wrong order") << "d1 c4 b2 a3"
-                                 << "D1 C4 B2 A3" << false;
-    QTest::newRow("empty") << ""
-                           << "" << false;
+    QTest::newRow("lower case typed") << u"a3 b2 c4 d1"_s << u"A3 B2 C4 D1"_s << true;
+    QTest::newRow("outer spaces") << u"  A3 B2 C4 D1   "_s << u"A3 B2 C4 D1"_s << true;
+    QTest::newRow("two inner spaces") << u"a3  b2 c4 d1"_s << u"A3  B2 C4 D1"_s << false;
+    QTest::newRow("no spaces") << u"a3b2c4d1"_s << u"A3B2C4D1"_s << false;
+    QTest::newRow("commas") << u"a3,b2,c4,d1"_s << u"A3,B2,C4,D1"_s << false;
+    QTest::newRow("wrong order") << u"d1 c4 b2 a3"_s << u"D1 C4 B2 A3"_s << false;
+    QTest::newRow("empty") << u""_s << u""_s << false;
 }
 
 void TestPathloScreen::typedAnswersAreJudged()

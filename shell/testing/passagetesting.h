@@ -136,7 +136,8 @@ checkEveryPassageAsShown(Tovik::PassageScreen &screen, std::span<const Tovik::Pa
                     problems << QStringLiteral("level %1 exercise %2: %3 is %4")
                                     .arg(row.level)
                                     .arg(row.exercise)
-                                    .arg(fragment->name, shown ? "hidden" : "shown");
+                                    .arg(fragment->name,
+                                         shown ? QStringLiteral("hidden") : QStringLiteral("shown"));
             }
             for (qint16 exercise = 0; const QWidget *page = screen.page(level, exercise); ++exercise) {
                 const bool shown = level == row.level && exercise == row.exercise;
@@ -144,7 +145,8 @@ checkEveryPassageAsShown(Tovik::PassageScreen &screen, std::span<const Tovik::Pa
                     problems << QStringLiteral("level %1 exercise %2: %3 is %4")
                                     .arg(row.level)
                                     .arg(row.exercise)
-                                    .arg(page->objectName(), shown ? "hidden" : "shown");
+                                    .arg(page->objectName(),
+                                         shown ? QStringLiteral("hidden") : QStringLiteral("shown"));
             }
         }
         if (!shots.isEmpty())

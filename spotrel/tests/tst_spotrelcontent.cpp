@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace PassageTesting;
 
@@ -31,7 +32,7 @@ void TestSpotrelContent::tableKeepsRangesCountsAndLists()
 {
     QCOMPARE(Spotrel::exercises().size(), size_t(25));
     const QStringList problems = checkExerciseTable(Spotrel::exercises(), Spotrel::fragmentsPerLevel);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     // The longest list of each level: the answer array the click handling holds.
     const int longest[] = {7, 10, 4, 5, 10};
     for (qint16 level = 0; level < 5; ++level) {
@@ -69,7 +70,7 @@ void TestSpotrelContent::everyPassageKeepsTheContentRules()
     QVERIFY(row && text);
 
     // The instruction names the letter in both cases, or the group.
-    const QString letter = sought.toUpper() + QStringLiteral("'' ") + (level == 4 ? "and" : "or") +
+    const QString letter = sought.toUpper() + QStringLiteral("'' ") + (level == 4 ? u"and"_s : u"or"_s) +
                            QStringLiteral(" ''") + sought;
     const QString instruction = sought.size() == 1
                                     ? QStringLiteral("all the ''%1'' letters.").arg(letter)
@@ -87,7 +88,7 @@ void TestSpotrelContent::everyPassageKeepsTheContentRules()
                                 {1920, 2640, 3360, 4080, 4800, 5520}};
     rules.lineTops = level == 1 && exercise == 1 ? QList<int>{2160, 3480, 4680} : tops[level];
     const QStringList problems = checkPassageContent(*row, buildPassage(*row, *text), rules);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TestSpotrelContent::targetWordsAreTheTablesWords_data()
@@ -157,12 +158,16 @@ void TestSpotrelContent::givenPassagesAreUsedAsGiven_data()
     QTest::addColumn<qint16>("exercise");
     QTest::addColumn<QStringList>("captions"); // by index from the range's first
     QTest::newRow("A cat was happy") << qint16(0) << qint16(0)
-                                     << QStringList{"A",  "c", "a", "t", "w", "a",    "s",  "h",   "a", "ppy",
-                                                    "to", "e", "a", "t", "a", "bowl", "of", "tun", "a", "."};
+                                     << QStringList{u"A"_s,    u"c"_s,  u"a"_s,   u"t"_s, u"w"_s,
+                                                    u"a"_s,    u"s"_s,  u"h"_s,   u"a"_s, u"ppy"_s,
+                                                    u"to"_s,   u"e"_s,  u"a"_s,   u"t"_s, u"a"_s,
+                                                    u"bowl"_s, u"of"_s, u"tun"_s, u"a"_s, u"."_s};
     QTest::newRow("I wish I may") << qint16(2) << qint16(0)
-                                  << QStringList{"I",  "w",   "is", "h",  "I",     "may",       "I",
-                                                 "w",  "is",  "h",  "I",  "might", "have",      "w",
-                                                 "is", "dom", "on", "th", "is",    "wonderful", "night."};
+                                  << QStringList{u"I"_s,     u"w"_s,     u"is"_s,   u"h"_s,  u"I"_s,
+                                                 u"may"_s,   u"I"_s,     u"w"_s,    u"is"_s, u"h"_s,
+                                                 u"I"_s,     u"might"_s, u"have"_s, u"w"_s,  u"is"_s,
+                                                 u"dom"_s,   u"on"_s,    u"th"_s,   u"is"_s, u"wonderful"_s,
+                                                 u"night."_s};
 }
 
 void TestSpotrelContent::givenPassagesAreUsedAsGiven()
@@ -200,7 +205,7 @@ void TestSpotrelContent::everyPassageLiesOnItsPage()
     const QStringList problems = checkEveryPassageAsShown(
         screen, Spotrel::exercises(), [&](const PassageExercise &) { return rules; },
         QStringLiteral("spotrel"));
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestSpotrelContent)

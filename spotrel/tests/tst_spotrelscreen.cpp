@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace PassageTesting;
 
@@ -105,23 +106,23 @@ void TestSpotrelScreen::everyFragmentIsDataOfOnePassageView()
     // Presenting only changes data; it never makes or destroys a widget.
     const QList<QWidget *> before = m_screen->findChildren<QWidget *>();
     for (int step = 0; step < 30; ++step)
-        QTest::mouseClick(child("tbNext"), Qt::LeftButton);
+        QTest::mouseClick(child(u"tbNext"_s), Qt::LeftButton);
     QCOMPARE(m_screen->findChildren<QWidget *>(), before);
 }
 
 void TestSpotrelScreen::firstExerciseShowsItsPassageAndInstruction()
 {
-    QCOMPARE(child<QLabel>("lblLevel")->text(), QStringLiteral("Level  1"));
-    QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
-    auto *first = child<QLabel>("lblInstruction(0)");
-    auto *second = child<QLabel>("lblInstruction(1)");
+    QCOMPARE(child<QLabel>(u"lblLevel"_s)->text(), QStringLiteral("Level  1"));
+    QCOMPARE(child<QLabel>(u"lblExercise"_s)->text(), QStringLiteral("Exercise  1"));
+    auto *first = child<QLabel>(u"lblInstruction(0)"_s);
+    auto *second = child<QLabel>(u"lblInstruction(1)"_s);
     QCOMPARE(first->text(), QStringLiteral("Use the mouse to click on"));
     QCOMPARE(second->text(), QStringLiteral("all the ''A'' or ''a'' letters."));
     QVERIFY(qAbs(first->geometry().center().x() - second->geometry().center().x()) <= 1);
     QVERIFY(first->geometry().bottom() < second->geometry().top());
     QCOMPARE(shownText(*m_screen, *m_screen->passage(0, 0)),
              QStringLiteral("A cat was happy to / eat a bowl of tuna."));
-    QVERIFY(child("shLevel0(0)")->isVisible());
+    QVERIFY(child(u"shLevel0(0)"_s)->isVisible());
     QCOMPARE(m_screen->targetCount(), qint16(7));
 
     // Each exercise brings its own second line; the first stays.
@@ -153,7 +154,7 @@ void TestSpotrelScreen::fragmentsAreBoldBlackOnWhiteAskingToBeClicked()
     }
     QVERIFY(dark > box.width() * box.height() / 20);
     QCOMPARE(shot.pixelColor(box.left() + 1, box.top() + 1), QColor(255, 255, 255));
-    const QRect page = child("shLevel0(0)")->geometry();
+    const QRect page = child(u"shLevel0(0)"_s)->geometry();
     QCOMPARE(shot.pixelColor(page.left() + 3, page.bottom() - 3), QColor(255, 255, 255));
 }
 
@@ -201,13 +202,13 @@ void TestSpotrelScreen::clicksAreJudgedInReadingOrder()
     for (qint16 index = row->first; index <= row->last; ++index)
         QVERIFY2(isRed(level, index) == red.contains(index), qPrintable(QString::number(index)));
     QCOMPARE(m_screen->foundCount(), qint16(red.size()));
-    QCOMPARE(child("imgWrong")->isVisible(), tryAgain);
-    QVERIFY(!child("imgRight")->isVisible());
+    QCOMPARE(child(u"imgWrong"_s)->isVisible(), tryAgain);
+    QVERIFY(!child(u"imgRight"_s)->isVisible());
     QCOMPARE(m_sound.played.count(QStringLiteral("/opt/spotrel/wrong.wav")), wrongSounds);
     QCOMPARE(m_sound.played.size(), wrongSounds); // a right click plays nothing
     QCOMPARE(m_screen->level(), level);
     QCOMPARE(m_screen->exercise(), exercise);
-    QVERIFY(child("tbNext")->isEnabled());
+    QVERIFY(child(u"tbNext"_s)->isEnabled());
 }
 
 void TestSpotrelScreen::foundTargetTurnsRedOnScreen()
@@ -234,23 +235,23 @@ void TestSpotrelScreen::wrongPictureStaysUntilTheNextRightClick()
 {
     clickFragment(*m_screen, 0, 0);
     clickFragment(*m_screen, 0, 3);
-    QVERIFY(child("imgWrong")->isVisible());
-    QCOMPARE(child("imgWrong")->accessibleName(), QStringLiteral("Try Again"));
+    QVERIFY(child(u"imgWrong"_s)->isVisible());
+    QCOMPARE(child(u"imgWrong"_s)->accessibleName(), QStringLiteral("Try Again"));
     clickFragment(*m_screen, 0, 4);
-    QVERIFY(child("imgWrong")->isVisible());
+    QVERIFY(child(u"imgWrong"_s)->isVisible());
     // Nothing else changed: position, captions, Prev and Next.
-    QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
-    QVERIFY(child("tbPrev")->isEnabled());
-    QVERIFY(!child<QTimer>("Timer1")->isActive());
+    QCOMPARE(child<QLabel>(u"lblExercise"_s)->text(), QStringLiteral("Exercise  1"));
+    QVERIFY(child(u"tbPrev"_s)->isEnabled());
+    QVERIFY(!child<QTimer>(u"Timer1"_s)->isActive());
     clickFragment(*m_screen, 0, 2);
-    QVERIFY(!child("imgWrong")->isVisible());
-    QVERIFY(!child("imgRight")->isVisible());
-    QCOMPARE(m_sound.played, (QStringList{"/opt/spotrel/wrong.wav", "/opt/spotrel/wrong.wav"}));
+    QVERIFY(!child(u"imgWrong"_s)->isVisible());
+    QVERIFY(!child(u"imgRight"_s)->isVisible());
+    QCOMPARE(m_sound.played, (QStringList{u"/opt/spotrel/wrong.wav"_s, u"/opt/spotrel/wrong.wav"_s}));
 }
 
 void TestSpotrelScreen::clicksOnThePageAndBackgroundAreNotJudged()
 {
-    QWidget *page = child("shLevel0(0)");
+    QWidget *page = child(u"shLevel0(0)"_s);
     Pointer::click(page, Qt::LeftButton, QPoint(4, 4));
     Pointer::click(page, Qt::LeftButton, QPoint(page->width() - 4, page->height() - 4));
     Pointer::click(m_screen.get(), Qt::LeftButton, QPoint(2, m_screen->height() - 2));
@@ -264,7 +265,7 @@ void TestSpotrelScreen::clicksOnThePageAndBackgroundAreNotJudged()
     m_screen->fragmentClicked(0, 23);
     m_screen->fragmentClicked(1, 1);
     QVERIFY(m_sound.played.isEmpty());
-    QVERIFY(!child("imgWrong")->isVisible());
+    QVERIFY(!child(u"imgWrong"_s)->isVisible());
     QCOMPARE(m_screen->foundCount(), qint16(0));
     // A right button on a target is no click either.
     Pointer::click(m_screen.get(), Qt::RightButton, label(0, 0)->box.center());
@@ -275,15 +276,15 @@ void TestSpotrelScreen::presentingAgainResetsTheRedMarks()
 {
     clickFragment(*m_screen, 0, 0);
     clickFragment(*m_screen, 0, 2);
-    QTest::mouseClick(child("tbNext"), Qt::LeftButton);
-    QTest::mouseClick(child("tbPrev"), Qt::LeftButton);
-    QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
+    QTest::mouseClick(child(u"tbNext"_s), Qt::LeftButton);
+    QTest::mouseClick(child(u"tbPrev"_s), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(u"lblExercise"_s)->text(), QStringLiteral("Exercise  1"));
     for (qint16 index = 0; index < 20; ++index)
         QVERIFY(!isRed(0, index));
     QCOMPARE(m_screen->foundCount(), qint16(0));
     // All targets are asked for again, the first one first.
     clickFragment(*m_screen, 0, 2);
-    QVERIFY(child("imgWrong")->isVisible());
+    QVERIFY(child(u"imgWrong"_s)->isVisible());
     clickFragment(*m_screen, 0, 0);
     QVERIFY(isRed(0, 0));
 }
@@ -311,42 +312,43 @@ void TestSpotrelScreen::levelFiveIsSmallerAndItsRangesFollowEachOther()
 
 void TestSpotrelScreen::completionHandsOverToTheNextExercise()
 {
-    QTimer *timer = child<QTimer>("Timer1");
+    QTimer *timer = child<QTimer>(u"Timer1"_s);
     for (qint16 index : {0, 2, 5, 8, 12, 14})
         clickFragment(*m_screen, 0, index);
     QVERIFY(m_sound.played.isEmpty());
     QVERIFY(!m_screen->isSolved());
     clickFragment(*m_screen, 0, 18);
     QVERIFY(m_screen->isSolved());
-    QVERIFY(child("imgRight")->isVisible());
-    QVERIFY(!child("imgWrong")->isVisible());
-    QCOMPARE(m_sound.played, QStringList{"/opt/spotrel/right.wav"});
+    QVERIFY(child(u"imgRight"_s)->isVisible());
+    QVERIFY(!child(u"imgWrong"_s)->isVisible());
+    QCOMPARE(m_sound.played, QStringList{u"/opt/spotrel/right.wav"_s});
     for (const char *name : {"tbPrev", "tbNext", "cmdExit"})
         QVERIFY(!child(QString::fromLatin1(name))->isEnabled());
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 500);
     // The position has moved on; the solved passage stays on display, red.
     QCOMPARE(m_screen->exercise(), qint16(1));
-    QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
+    QCOMPARE(child<QLabel>(u"lblExercise"_s)->text(), QStringLiteral("Exercise  1"));
     QVERIFY(isRed(0, 18) && shown(0, 18));
     // Further clicks on it change nothing.
     for (qint16 index : {18, 1, 0})
         clickFragment(*m_screen, 0, index);
     QCOMPARE(m_sound.played.size(), 1);
-    QVERIFY(child("imgRight")->isVisible());
+    QVERIFY(child(u"imgRight"_s)->isVisible());
 
     for (int tick = 0; tick < 5; ++tick) {
         m_screen->timer1Tick();
-        QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
+        QCOMPARE(child<QLabel>(u"lblExercise"_s)->text(), QStringLiteral("Exercise  1"));
     }
     m_screen->timer1Tick();
     QVERIFY(!timer->isActive());
-    QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  2"));
-    QCOMPARE(child<QLabel>("lblInstruction(1)")->text(), QStringLiteral("all the ''E'' or ''e'' letters."));
+    QCOMPARE(child<QLabel>(u"lblExercise"_s)->text(), QStringLiteral("Exercise  2"));
+    QCOMPARE(child<QLabel>(u"lblInstruction(1)"_s)->text(),
+             QStringLiteral("all the ''E'' or ''e'' letters."));
     QVERIFY(!shown(0, 18));
     QVERIFY(shown(0, 20));
     QVERIFY(!m_screen->isSolved());
-    QVERIFY(!child("imgRight")->isVisible());
+    QVERIFY(!child(u"imgRight"_s)->isVisible());
     for (const char *name : {"tbPrev", "tbNext", "cmdExit"})
         QVERIFY(child(QString::fromLatin1(name))->isEnabled());
 }
@@ -359,8 +361,9 @@ void TestSpotrelScreen::everyExerciseCanBePlayedToTheEnd()
     for (int step = 0; step < 25; ++step) {
         const PassageExercise *row = m_screen->presented();
         QVERIFY(row);
-        QCOMPARE(child<QLabel>("lblLevel")->text(), QStringLiteral("Level  %1").arg(row->level + 1));
-        QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  %1").arg(row->exercise + 1));
+        QCOMPARE(child<QLabel>(u"lblLevel"_s)->text(), QStringLiteral("Level  %1").arg(row->level + 1));
+        QCOMPARE(child<QLabel>(u"lblExercise"_s)->text(),
+                 QStringLiteral("Exercise  %1").arg(row->exercise + 1));
         for (qint16 index : row->answerList())
             clickFragment(*m_screen, row->level, index);
         QVERIFY2(m_screen->isSolved(),
@@ -375,8 +378,8 @@ void TestSpotrelScreen::everyExerciseCanBePlayedToTheEnd()
     }
     QCOMPARE(completed, 25);
     QCOMPARE(m_sound.played, QStringList(25, QStringLiteral("/opt/spotrel/right.wav")));
-    QCOMPARE(child<QLabel>("lblLevel")->text(), QStringLiteral("Level  1"));
-    QCOMPARE(child<QLabel>("lblExercise")->text(), QStringLiteral("Exercise  1"));
+    QCOMPARE(child<QLabel>(u"lblLevel"_s)->text(), QStringLiteral("Level  1"));
+    QCOMPARE(child<QLabel>(u"lblExercise"_s)->text(), QStringLiteral("Exercise  1"));
     QCOMPARE(m_screen->presented(), findExercise(Spotrel::exercises(), 0, 0));
 }
 
@@ -392,10 +395,10 @@ void TestSpotrelScreen::clickArrivingAfterItsExerciseWasReplacedIsDropped()
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, target);
     // And a click that reaches the handler for a fragment just hidden.
     m_screen->fragmentClicked(0, 0);
-    QCOMPARE(m_sound.played, QStringList{"/opt/spotrel/right.wav"});
+    QCOMPARE(m_sound.played, QStringList{u"/opt/spotrel/right.wav"_s});
     QCOMPARE(m_screen->exercise(), qint16(1));
     QCOMPARE(m_screen->foundCount(), qint16(0));
-    QVERIFY(!child("imgWrong")->isVisible());
+    QVERIFY(!child(u"imgWrong"_s)->isVisible());
 }
 
 void TestSpotrelScreen::wildClickingNeverCompletesTwiceNorSkips()
@@ -426,7 +429,7 @@ void TestSpotrelScreen::wildClickingNeverCompletesTwiceNorSkips()
             // The blue background itself, whatever lies above it there.
             QTest::mouseClick(m_screen.get(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(random.bounded(m_screen->width()), random.bounded(m_screen->height())));
-        } else if (child<QTimer>("Timer1")->isActive()) {
+        } else if (child<QTimer>(u"Timer1"_s)->isActive()) {
             m_screen->timer1Tick();
         }
         const int nowRights = int(m_sound.played.count(QStringLiteral("/opt/spotrel/right.wav")));
@@ -441,7 +444,7 @@ void TestSpotrelScreen::wildClickingNeverCompletesTwiceNorSkips()
             QCOMPARE(m_screen->exercise(), exercise);
             ++expectedPosition;
         }
-        if (!child<QTimer>("Timer1")->isActive()) {
+        if (!child<QTimer>(u"Timer1"_s)->isActive()) {
             QVERIFY(!m_screen->isSolved());
             lastLevel = m_screen->level();
             lastExercise = m_screen->exercise();

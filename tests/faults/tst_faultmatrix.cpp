@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
 using namespace Faults;
 
 // What is put in place of both sound files.
@@ -45,12 +46,12 @@ void TestFaultMatrix::badSoundFilePlaysTheBuiltInSound_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<SoundFault>("fault");
-    QTest::newRow("missing, gapwise") << "gapwise" << SoundFault::Missing;
-    QTest::newRow("empty, pathlo") << "pathlo" << SoundFault::Empty;
-    QTest::newRow("truncated, spotrel") << "spotrel" << SoundFault::Truncated;
-    QTest::newRow("not a WAV, mirrix") << "mirrix" << SoundFault::NotAWave;
-    QTest::newRow("a folder, truvex") << "truvex" << SoundFault::Folder;
-    QTest::newRow("unreadable, spotrel") << "spotrel" << SoundFault::Unreadable;
+    QTest::newRow("missing, gapwise") << u"gapwise"_s << SoundFault::Missing;
+    QTest::newRow("empty, pathlo") << u"pathlo"_s << SoundFault::Empty;
+    QTest::newRow("truncated, spotrel") << u"spotrel"_s << SoundFault::Truncated;
+    QTest::newRow("not a WAV, mirrix") << u"mirrix"_s << SoundFault::NotAWave;
+    QTest::newRow("a folder, truvex") << u"truvex"_s << SoundFault::Folder;
+    QTest::newRow("unreadable, spotrel") << u"spotrel"_s << SoundFault::Unreadable;
 }
 
 void TestFaultMatrix::badSoundFilePlaysTheBuiltInSound()
@@ -102,15 +103,15 @@ void TestFaultMatrix::hostileDesktopChangesNothingSeen_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<Desktop>("desktop");
-    QTest::newRow("no sound device, gapwise") << "gapwise" << Desktop::NoSoundDevice;
-    QTest::newRow("no fonts, mirrix") << "mirrix" << Desktop::NoFonts;
-    QTest::newRow("read-only program folder, pathlo") << "pathlo" << Desktop::ReadOnlyFolder;
-    QTest::newRow("spaces and non-ASCII in the folder, truvex") << "truvex" << Desktop::OddFolderName;
-    QTest::newRow("HOME unset, spotrel") << "spotrel" << Desktop::NoHome;
-    QTest::newRow("HOME read-only, gapwise") << "gapwise" << Desktop::ReadOnlyHome;
-    QTest::newRow("320x240, spotrel") << "spotrel" << Desktop::TinyScreen;
-    QTest::newRow("7680x4320, pathlo") << "pathlo" << Desktop::HugeScreen;
-    QTest::newRow("device-pixel ratio 2, truvex") << "truvex" << Desktop::HighDensityScreen;
+    QTest::newRow("no sound device, gapwise") << u"gapwise"_s << Desktop::NoSoundDevice;
+    QTest::newRow("no fonts, mirrix") << u"mirrix"_s << Desktop::NoFonts;
+    QTest::newRow("read-only program folder, pathlo") << u"pathlo"_s << Desktop::ReadOnlyFolder;
+    QTest::newRow("spaces and non-ASCII in the folder, truvex") << u"truvex"_s << Desktop::OddFolderName;
+    QTest::newRow("HOME unset, spotrel") << u"spotrel"_s << Desktop::NoHome;
+    QTest::newRow("HOME read-only, gapwise") << u"gapwise"_s << Desktop::ReadOnlyHome;
+    QTest::newRow("320x240, spotrel") << u"spotrel"_s << Desktop::TinyScreen;
+    QTest::newRow("7680x4320, pathlo") << u"pathlo"_s << Desktop::HugeScreen;
+    QTest::newRow("device-pixel ratio 2, truvex") << u"truvex"_s << Desktop::HighDensityScreen;
 }
 
 void TestFaultMatrix::hostileDesktopChangesNothingSeen()

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
 using namespace Faults;
 
 // What is put in the program folder as the two sound files.
@@ -380,10 +381,10 @@ void TestSoundHeard::soundsAreHeardToTheirEnd_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<Sounds>("sounds");
-    QTest::newRow("our sounds, spotrel") << "spotrel" << Sounds::Ours;
-    QTest::newRow("our sounds, gapwise") << "gapwise" << Sounds::Ours;
-    QTest::newRow("the built-in sound, pathlo") << "pathlo" << Sounds::Missing;
-    QTest::newRow("a user's own sounds, truvex") << "truvex" << Sounds::Foreign;
+    QTest::newRow("our sounds, spotrel") << u"spotrel"_s << Sounds::Ours;
+    QTest::newRow("our sounds, gapwise") << u"gapwise"_s << Sounds::Ours;
+    QTest::newRow("the built-in sound, pathlo") << u"pathlo"_s << Sounds::Missing;
+    QTest::newRow("a user's own sounds, truvex") << u"truvex"_s << Sounds::Foreign;
 }
 
 void TestSoundHeard::soundsAreHeardToTheirEnd()
@@ -432,9 +433,10 @@ void TestSoundHeard::soundsAreHeardToTheirEnd()
         QVERIFY2(std::abs(heardPitch - filePitch) <= 0.03 * filePitch, sound.which);
         // Whole: heard as long as the file sounds, give or take a few
         // windows of the measurement.
-        QVERIFY2(std::abs(heardMs - fileMs) <= 30.0,
-                 qPrintable(
-                     QStringLiteral("%1 sound heard %2 ms of %3").arg(sound.which).arg(heardMs).arg(fileMs)));
+        QVERIFY2(std::abs(heardMs - fileMs) <= 30.0, qPrintable(QStringLiteral("%1 sound heard %2 ms of %3")
+                                                                    .arg(QLatin1String(sound.which))
+                                                                    .arg(heardMs)
+                                                                    .arg(fileMs)));
     }
 }
 
@@ -461,7 +463,7 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole_data()
     // The feedback's own length is heard where it cuts a sound off (the
     // user's long sound below); here it ends after a second, time enough.
     QTest::newRow("25 right and 3 wrong at a child's pace, gapwise")
-        << SoundServer::PulseAudio << "gapwise" << Sounds::Ours
+        << SoundServer::PulseAudio << u"gapwise"_s << Sounds::Ours
         << QStringLiteral("F1000,W1000,%1,W1000,%2,W1000,%3")
                .arg(times(8, r1000), times(9, r1000), times(8, r1000));
     // Each right answer the moment the next exercise shows; wrong answers
@@ -470,22 +472,22 @@ void TestSoundHeard::everyAnswerOfASessionIsHeardWhole_data()
     const QString quickly =
         QStringLiteral("F1000,W0,W250,W250,R250,%1,W0,W150,R150,%2").arg(times(11, r0), times(13, r0));
     QTest::newRow("quickly one after another, gapwise")
-        << SoundServer::PulseAudio << "gapwise" << Sounds::Ours << quickly;
+        << SoundServer::PulseAudio << u"gapwise"_s << Sounds::Ours << quickly;
     // A right sound of the user's own that outlasts the feedback as its
     // timer runs it: the wrong answer at the next exercise cuts it off.
     QTest::newRow("a wrong answer interrupting a right sound's tail, gapwise")
-        << SoundServer::PulseAudio << "gapwise" << Sounds::LongRight
+        << SoundServer::PulseAudio << u"gapwise"_s << Sounds::LongRight
         << QStringLiteral("R0,W0,R1000,W0,R1000,W0");
     QTest::newRow("the built-in sound, quickly and at a child's pace, gapwise")
-        << SoundServer::PulseAudio << "gapwise" << Sounds::Missing
+        << SoundServer::PulseAudio << u"gapwise"_s << Sounds::Missing
         << QStringLiteral("F1000,W0,W250,R250,%1,W1000,R1000,%2").arg(times(4, r0), times(4, r1000));
     QTest::newRow("the server restarted in the middle, gapwise")
-        << SoundServer::PulseAudio << "gapwise" << Sounds::Ours
+        << SoundServer::PulseAudio << u"gapwise"_s << Sounds::Ours
         << QStringLiteral("F1000,W1000,%1,S1500,%2")
                .arg(times(12, QStringLiteral("R500")), times(13, QStringLiteral("R500")));
     // PipeWire as today's desktops run it, through its PulseAudio service.
     QTest::newRow("quickly one after another, gapwise, PipeWire")
-        << SoundServer::PipeWire << "gapwise" << Sounds::Ours << quickly;
+        << SoundServer::PipeWire << u"gapwise"_s << Sounds::Ours << quickly;
 }
 
 void TestSoundHeard::everyAnswerOfASessionIsHeardWhole()

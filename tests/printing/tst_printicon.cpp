@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 Q_DECLARE_METATYPE(Tovik::PrinterPresence)
@@ -100,11 +101,11 @@ void TestPrintIcon::exerciseScreenShowsIconWhenPrinterFound_data()
     QTest::addColumn<QStringList>("lines");
     for (const QString &name : programNames) {
         QTest::addRow("%s, one printer", qPrintable(name))
-            << name << onePrinter() << true << QStringList{"Office\ticon8 \tOffice laser"};
+            << name << onePrinter() << true << QStringList{u"Office\ticon8 \tOffice laser"_s};
         QTest::addRow("%s, no printer", qPrintable(name)) << name << noPrinter() << false << QStringList();
     }
     QTest::newRow("spotrel, failed queries")
-        << "spotrel" << failedQueries() << false << QStringList{"Error enumerating printers."};
+        << u"spotrel"_s << failedQueries() << false << QStringList{u"Error enumerating printers."_s};
 }
 
 void TestPrintIcon::exerciseScreenShowsIconWhenPrinterFound()
@@ -136,12 +137,12 @@ void TestPrintIcon::titleScreenShowsIconNotBeforeItsEnd_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("answerFirst");
     QTest::addColumn<PrinterPresence>("presence");
-    QTest::newRow("gapwise, answer during the animation") << "gapwise" << true << onePrinter();
-    QTest::newRow("pathlo, answer after the animation") << "pathlo" << false << onePrinter();
-    QTest::newRow("spotrel, answer during the animation") << "spotrel" << true << onePrinter();
-    QTest::newRow("mirrix, answer after the animation") << "mirrix" << false << onePrinter();
-    QTest::newRow("truvex, no printer") << "truvex" << true << noPrinter();
-    QTest::newRow("truvex, no printer, late answer") << "truvex" << false << noPrinter();
+    QTest::newRow("gapwise, answer during the animation") << u"gapwise"_s << true << onePrinter();
+    QTest::newRow("pathlo, answer after the animation") << u"pathlo"_s << false << onePrinter();
+    QTest::newRow("spotrel, answer during the animation") << u"spotrel"_s << true << onePrinter();
+    QTest::newRow("mirrix, answer after the animation") << u"mirrix"_s << false << onePrinter();
+    QTest::newRow("truvex, no printer") << u"truvex"_s << true << noPrinter();
+    QTest::newRow("truvex, no printer, late answer") << u"truvex"_s << false << noPrinter();
 }
 
 void TestPrintIcon::titleScreenShowsIconNotBeforeItsEnd()
@@ -202,11 +203,11 @@ void TestPrintIcon::printClickPrintsOneSheetUnderTheHourglass_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("fromTitle");
     QTest::addColumn<QString>("title");
-    QTest::newRow("gapwise exercise screen") << "gapwise" << false << "Gapwise?";
-    QTest::newRow("pathlo title screen") << "pathlo" << true << "Pathlo?";
-    QTest::newRow("spotrel exercise screen") << "spotrel" << false << "Spotrel?";
-    QTest::newRow("mirrix title screen") << "mirrix" << true << "Mirrix?";
-    QTest::newRow("truvex exercise screen") << "truvex" << false << "Truvex?";
+    QTest::newRow("gapwise exercise screen") << u"gapwise"_s << false << u"Gapwise?"_s;
+    QTest::newRow("pathlo title screen") << u"pathlo"_s << true << u"Pathlo?"_s;
+    QTest::newRow("spotrel exercise screen") << u"spotrel"_s << false << u"Spotrel?"_s;
+    QTest::newRow("mirrix title screen") << u"mirrix"_s << true << u"Mirrix?"_s;
+    QTest::newRow("truvex exercise screen") << u"truvex"_s << false << u"Truvex?"_s;
 }
 
 void TestPrintIcon::printClickPrintsOneSheetUnderTheHourglass()

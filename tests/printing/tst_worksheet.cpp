@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 namespace {
@@ -112,17 +113,12 @@ void TestWorksheet::fixedContentIsPrintedExactly_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<int>("headerLeft");
     const QString header = QStringLiteral("Level     Exercise     Grade     Date Completed");
-    QTest::newRow("gapwise") << "gapwise"
-                             << "Gapwise?"
-                             << "Level   Exercise     Grade     Date Completed" << 5640;
-    QTest::newRow("pathlo") << "pathlo"
-                            << "Pathlo?" << header << 5520;
-    QTest::newRow("spotrel") << "spotrel"
-                             << "Spotrel?" << header << 5520;
-    QTest::newRow("mirrix") << "mirrix"
-                            << "Mirrix?" << header << 5520;
-    QTest::newRow("truvex") << "truvex"
-                            << "Truvex?" << header << 5520;
+    QTest::newRow("gapwise") << u"gapwise"_s << u"Gapwise?"_s
+                             << u"Level   Exercise     Grade     Date Completed"_s << 5640;
+    QTest::newRow("pathlo") << u"pathlo"_s << u"Pathlo?"_s << header << 5520;
+    QTest::newRow("spotrel") << u"spotrel"_s << u"Spotrel?"_s << header << 5520;
+    QTest::newRow("mirrix") << u"mirrix"_s << u"Mirrix?"_s << header << 5520;
+    QTest::newRow("truvex") << u"truvex"_s << u"Truvex?"_s << header << 5520;
 }
 
 void TestWorksheet::fixedContentIsPrintedExactly()
@@ -169,7 +165,7 @@ void TestWorksheet::tableRowsSitAtTheirTops_data()
     QList<int> numbers = {1, 2, 1, 2, 3};
     tops += standardTops().mid(10);
     numbers += standardNumbers().mid(10);
-    QTest::newRow("pathlo") << "pathlo" << tops << numbers;
+    QTest::newRow("pathlo") << u"pathlo"_s << tops << numbers;
 }
 
 void TestWorksheet::tableRowsSitAtTheirTops()
@@ -200,7 +196,7 @@ void TestWorksheet::tableRowsSitAtTheirTops()
     QCOMPARE(numberTops, tops);
     QCOMPARE(numberTexts, numbers);
     QCOMPARE(levelTops, (QList<int>{2040, 3480, 4920, 6360, 7800}));
-    QCOMPARE(levelTexts, (QStringList{"1", "2", "3", "4", "5"}));
+    QCOMPARE(levelTexts, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
 
     const QList<TextRecorder::Text> grades = withText(texts, QStringLiteral("________"));
     const QList<TextRecorder::Text> dates = withText(texts, QStringLiteral("___________________"));
@@ -275,12 +271,12 @@ void TestWorksheet::printedSheetReadsBackAtItsTrueSize_data()
     QTest::addColumn<QPageSize>("paper");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<int>("rows");
-    QTest::newRow("gapwise on A4") << "gapwise" << QPageSize(QPageSize::A4) << 1.0 << 25;
-    QTest::newRow("pathlo on A4") << "pathlo" << QPageSize(QPageSize::A4) << 1.0 << 20;
-    QTest::newRow("spotrel on Letter") << "spotrel" << QPageSize(QPageSize::Letter) << 1.0 << 25;
-    QTest::newRow("mirrix on A4") << "mirrix" << QPageSize(QPageSize::A4) << 1.0 << 25;
+    QTest::newRow("gapwise on A4") << u"gapwise"_s << QPageSize(QPageSize::A4) << 1.0 << 25;
+    QTest::newRow("pathlo on A4") << u"pathlo"_s << QPageSize(QPageSize::A4) << 1.0 << 20;
+    QTest::newRow("spotrel on Letter") << u"spotrel"_s << QPageSize(QPageSize::Letter) << 1.0 << 25;
+    QTest::newRow("mirrix on A4") << u"mirrix"_s << QPageSize(QPageSize::A4) << 1.0 << 25;
     // Paper narrower than the sheet: the whole sheet, shrunk.
-    QTest::newRow("truvex on A5") << "truvex" << QPageSize(QPageSize::A5) << 419.5 / 594.0 << 25;
+    QTest::newRow("truvex on A5") << u"truvex"_s << QPageSize(QPageSize::A5) << 419.5 / 594.0 << 25;
 }
 
 void TestWorksheet::printedSheetReadsBackAtItsTrueSize()

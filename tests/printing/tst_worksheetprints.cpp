@@ -11,6 +11,7 @@
 
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 namespace {
@@ -38,16 +39,11 @@ void TestWorksheetPrints::sameSheetFromBothScreensAndEveryPrint_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<int>("rows");
     const QString header = QStringLiteral("Level Exercise Grade Date Completed");
-    QTest::newRow("gapwise") << "gapwise"
-                             << "Gapwise?" << header << 25;
-    QTest::newRow("pathlo") << "pathlo"
-                            << "Pathlo?" << header << 20;
-    QTest::newRow("spotrel") << "spotrel"
-                             << "Spotrel?" << header << 25;
-    QTest::newRow("mirrix") << "mirrix"
-                            << "Mirrix?" << header << 25;
-    QTest::newRow("truvex") << "truvex"
-                            << "Truvex?" << header << 25;
+    QTest::newRow("gapwise") << u"gapwise"_s << u"Gapwise?"_s << header << 25;
+    QTest::newRow("pathlo") << u"pathlo"_s << u"Pathlo?"_s << header << 20;
+    QTest::newRow("spotrel") << u"spotrel"_s << u"Spotrel?"_s << header << 25;
+    QTest::newRow("mirrix") << u"mirrix"_s << u"Mirrix?"_s << header << 25;
+    QTest::newRow("truvex") << u"truvex"_s << u"Truvex?"_s << header << 25;
 }
 
 void TestWorksheetPrints::sameSheetFromBothScreensAndEveryPrint()

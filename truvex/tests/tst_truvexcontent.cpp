@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace PassageTesting;
 
@@ -81,7 +82,7 @@ void TestTruvexContent::tableKeepsRangesCountsAndLists()
 {
     QCOMPARE(Truvex::clickExercises().size(), size_t(15));
     const QStringList problems = checkExerciseTable(Truvex::clickExercises(), Truvex::fragmentsPerLevel);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QCOMPARE(Truvex::fragmentsPerLevel[0] + Truvex::fragmentsPerLevel[1] + Truvex::fragmentsPerLevel[2], 239);
     // The answer lists as given, and the longest list of each level.
     const QList<QList<qint16>> lists = {
@@ -131,7 +132,7 @@ void TestTruvexContent::everyPassageKeepsTheContentRules_data()
             if (level == 2 && exercise == 3)
                 tops.first() = 2040;
             const QStringList punctuation =
-                level == 0 && exercise == 0 ? QStringList{"\"", "\"."} : QStringList{"."};
+                level == 0 && exercise == 0 ? QStringList{u"\""_s, u"\"."_s} : QStringList{u"."_s};
             QTest::addRow("level %d exercise %d", level + 1, exercise + 1)
                 << level << exercise << tops << punctuation;
         }
@@ -151,7 +152,7 @@ void TestTruvexContent::everyPassageKeepsTheContentRules()
     rules.lineTops = tops;
     const Passage passage = buildPassage(*row, *text);
     const QStringList problems = checkPassageContent(*row, passage, rules);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
     // The real words, clicked in order, spell the correct sentence.
     QStringList real;
@@ -231,7 +232,7 @@ void TestTruvexContent::distractorsAreNoEnglishWords()
                 problems << at + QStringLiteral("is a real word of the sentence");
         }
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QCOMPARE(distractors, 239 - 143 - 16);
 }
 
@@ -242,13 +243,15 @@ void TestTruvexContent::givenPassagesAreUsedAsGiven_data()
     QTest::addColumn<QStringList>("captions");  // by index from the range's first
     QTest::addColumn<QList<int>>("lineStarts"); // first index of each line
     QTest::newRow("There once was an owl")
-        << qint16(0) << qint16(0) << QStringList{"There", "once",  "wass", "was", "an", "aul", "owl", "who",
-                                                 "coud",  "could", "saiy", "say", "\"", "who", "\"."}
+        << qint16(0) << qint16(0)
+        << QStringList{u"There"_s, u"once"_s,  u"wass"_s, u"was"_s, u"an"_s, u"aul"_s, u"owl"_s, u"who"_s,
+                       u"coud"_s,  u"could"_s, u"saiy"_s, u"say"_s, u"\""_s, u"who"_s, u"\"."_s}
         << QList<int>{0, 4, 9};
     QTest::newRow("Sometimes it is fun")
         << qint16(2) << qint16(0)
-        << QStringList{"Sixx", "Sometimes", "fih", "it",    "hih",  "is",     "gii", "fun",  "bl",    "to",
-                       "ryd",  "ride",      "a",   "bhike", "bike", "around", "for", "aors", "hours", "."}
+        << QStringList{u"Sixx"_s, u"Sometimes"_s, u"fih"_s, u"it"_s,   u"hih"_s,   u"is"_s, u"gii"_s,
+                       u"fun"_s,  u"bl"_s,        u"to"_s,  u"ryd"_s,  u"ride"_s,  u"a"_s,  u"bhike"_s,
+                       u"bike"_s, u"around"_s,    u"for"_s, u"aors"_s, u"hours"_s, u"."_s}
         << QList<int>{0, 4, 10, 15};
 }
 
@@ -299,7 +302,7 @@ void TestTruvexContent::everyPassageLiesOnItsPage()
     const QStringList problems = checkEveryPassageAsShown(
         screen, Truvex::clickExercises(), [&](const PassageExercise &) { return rules; },
         QStringLiteral("truvex"));
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TestTruvexContent::typingSentencesAsGiven_data()

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace Truvex;
 
@@ -27,21 +28,21 @@ void TestTruvexRules::typedSentencesAreJudged_data()
     const QString puzzles =
         QStringLiteral("Puzzles can be complex or easy. It is according to how your brain works.");
     QTest::newRow("the target") << dog << dog << true;
-    QTest::newRow("blanks around it") << "  " + dog + "   " << dog << true;
+    QTest::newRow("blanks around it") << u"  "_s + dog + u"   "_s << dog << true;
     QTest::newRow("without the full stop") << dog.chopped(1) << dog << false;
-    QTest::newRow("small a at the start") << "a" + dog.mid(1) << dog << false;
+    QTest::newRow("small a at the start") << u"a"_s + dog.mid(1) << dog << false;
     QTest::newRow("two blanks between two words")
-        << QString(dog).replace("great pal", "great  pal") << dog << false;
+        << QString(dog).replace(u"great pal"_s, u"great  pal"_s) << dog << false;
     QTest::newRow("a line break for a blank")
-        << QString(dog).replace("great pal", "great\npal") << dog << false;
-    QTest::newRow("a line break at the end") << dog + "\n" << dog << false;
-    QTest::newRow("a tab at the start") << "\t" + dog << dog << false;
+        << QString(dog).replace(u"great pal"_s, u"great\npal"_s) << dog << false;
+    QTest::newRow("a line break at the end") << dog + u"\n"_s << dog << false;
+    QTest::newRow("a tab at the start") << u"\t"_s + dog << dog << false;
     QTest::newRow("all capitals") << dog.toUpper() << dog << false;
     QTest::newRow("single blank after easy.") << puzzles << puzzles << true;
     QTest::newRow("four blanks after easy., as in the label")
-        << QString(puzzles).replace("easy. It", "easy.    It") << puzzles << false;
+        << QString(puzzles).replace(u"easy. It"_s, u"easy.    It"_s) << puzzles << false;
     QTest::newRow("the mixed sentence") << QString::fromUtf8(findSentence(3, 0)->mixed) << dog << false;
-    QTest::newRow("empty") << "" << dog << false;
+    QTest::newRow("empty") << u""_s << dog << false;
 }
 
 void TestTruvexRules::typedSentencesAreJudged()

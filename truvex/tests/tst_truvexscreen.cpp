@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using Tovik::SentenceEntry;
 
@@ -303,7 +304,7 @@ void TestTruvexScreen::clickLevelToTypingLevelAndBack()
     clickFragment(0, 0);
     clickAt(child("tbPrev"));
     QCOMPARE(child<QLabel>("lblLevel")->text(), QStringLiteral("Level  5"));
-    QCOMPARE(visibleMaterial(), (QStringList{"lblLevel4(0)", "shLevel4(0)"}));
+    QCOMPARE(visibleMaterial(), (QStringList{u"lblLevel4(0)"_s, u"shLevel4(0)"_s}));
     QVERIFY(box()->isVisible() && box()->isEnabled());
     QVERIFY(box()->text().isEmpty());
     QVERIFY(box()->hasFocus());
@@ -543,30 +544,29 @@ void TestTruvexScreen::typedAnswersAreJudged_data()
         QStringLiteral("Puzzles can be complex or easy. It is according to how your brain works.");
     QTest::newRow("the sentence") << qint16(3) << qint16(0) << dog << dog << true;
     QTest::newRow("outer blanks go and are written back")
-        << qint16(3) << qint16(0) << "   " + dog + "  " << dog << true;
+        << qint16(3) << qint16(0) << u"   "_s + dog + u"  "_s << dog << true;
     QTest::newRow("without the full stop")
         << qint16(3) << qint16(0) << dog.chopped(1) << dog.chopped(1) << false;
     QTest::newRow("small a: nothing is made a capital")
-        << qint16(3) << qint16(0) << "a" + dog.mid(1) << "a" + dog.mid(1) << false;
-    QTest::newRow("two inner blanks") << qint16(3) << qint16(0) << QString(dog).replace("a great", "a  great")
-                                      << QString(dog).replace("a great", "a  great") << false;
+        << qint16(3) << qint16(0) << u"a"_s + dog.mid(1) << u"a"_s + dog.mid(1) << false;
+    QTest::newRow("two inner blanks")
+        << qint16(3) << qint16(0) << QString(dog).replace(u"a great"_s, u"a  great"_s)
+        << QString(dog).replace(u"a great"_s, u"a  great"_s) << false;
     QTest::newRow("a line break for a blank")
-        << qint16(3) << qint16(0) << QString(dog).replace("pal for", "pal\nfor")
-        << QString(dog).replace("pal for", "pal\nfor") << false;
-    QTest::newRow("a line break after it stays") << qint16(3) << qint16(0) << dog + "\n " << dog + "\n"
-                                                 << false;
+        << qint16(3) << qint16(0) << QString(dog).replace(u"pal for"_s, u"pal\nfor"_s)
+        << QString(dog).replace(u"pal for"_s, u"pal\nfor"_s) << false;
+    QTest::newRow("a line break after it stays")
+        << qint16(3) << qint16(0) << dog + u"\n "_s << dog + u"\n"_s << false;
     QTest::newRow("level 5 exercise 3: one blank after easy.")
         << qint16(4) << qint16(2) << puzzles << puzzles << true;
     QTest::newRow("level 5 exercise 3: four blanks as in the label")
-        << qint16(4) << qint16(2) << QString(puzzles).replace("easy. ", "easy.    ")
-        << QString(puzzles).replace("easy. ", "easy.    ") << false;
+        << qint16(4) << qint16(2) << QString(puzzles).replace(u"easy. "_s, u"easy.    "_s)
+        << QString(puzzles).replace(u"easy. "_s, u"easy.    "_s) << false;
     QTest::newRow("level 5 exercise 5: the comma")
-        << qint16(4) << qint16(4) << "If you got all these sentences right, you must have good eyes."
-        << "If you got all these sentences right, you must have good eyes." << true;
-    QTest::newRow("empty box") << qint16(4) << qint16(0) << ""
-                               << "" << false;
-    QTest::newRow("only blanks") << qint16(4) << qint16(0) << "    "
-                                 << "" << false;
+        << qint16(4) << qint16(4) << u"If you got all these sentences right, you must have good eyes."_s
+        << u"If you got all these sentences right, you must have good eyes."_s << true;
+    QTest::newRow("empty box") << qint16(4) << qint16(0) << u""_s << u""_s << false;
+    QTest::newRow("only blanks") << qint16(4) << qint16(0) << u"    "_s << u""_s << false;
 }
 
 void TestTruvexScreen::typedAnswersAreJudged()

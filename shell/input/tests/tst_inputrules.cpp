@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 namespace {
@@ -56,41 +57,44 @@ void TestInputRules::clickRule_data()
 {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringList>("outcomes");
-    QTest::newRow("one click") << QStringList{"p A L 0", "r A L 80"} << QStringList{"-", "click"};
-    QTest::newRow("double click is one click") << QStringList{"p A L 0", "r A L 60", "d A L 120", "r A L 180"}
-                                               << QStringList{"-", "click", "drop", "drop"};
+    QTest::newRow("one click") << QStringList{u"p A L 0"_s, u"r A L 80"_s} << QStringList{u"-"_s, u"click"_s};
+    QTest::newRow("double click is one click")
+        << QStringList{u"p A L 0"_s, u"r A L 60"_s, u"d A L 120"_s, u"r A L 180"_s}
+        << QStringList{u"-"_s, u"click"_s, u"drop"_s, u"drop"_s};
     QTest::newRow("double click at the edge of the interval")
-        << QStringList{"p A L 0", "r A L 60", "d A L 400", "r A L 450"}
-        << QStringList{"-", "click", "drop", "drop"};
+        << QStringList{u"p A L 0"_s, u"r A L 60"_s, u"d A L 400"_s, u"r A L 450"_s}
+        << QStringList{u"-"_s, u"click"_s, u"drop"_s, u"drop"_s};
     QTest::newRow("click after a double click counts")
-        << QStringList{"p A L 0", "r A L 60", "d A L 120", "r A L 180", "p A L 900", "r A L 950"}
-        << QStringList{"-", "click", "drop", "drop", "-", "click"};
+        << QStringList{u"p A L 0"_s,   u"r A L 60"_s,  u"d A L 120"_s,
+                       u"r A L 180"_s, u"p A L 900"_s, u"r A L 950"_s}
+        << QStringList{u"-"_s, u"click"_s, u"drop"_s, u"drop"_s, u"-"_s, u"click"_s};
     QTest::newRow("triple click: the third press is a new click")
-        << QStringList{"p A L 0", "r A L 60", "d A L 120", "r A L 180", "p A L 240", "r A L 300"}
-        << QStringList{"-", "click", "drop", "drop", "-", "click"};
+        << QStringList{u"p A L 0"_s,   u"r A L 60"_s,  u"d A L 120"_s,
+                       u"r A L 180"_s, u"p A L 240"_s, u"r A L 300"_s}
+        << QStringList{u"-"_s, u"click"_s, u"drop"_s, u"drop"_s, u"-"_s, u"click"_s};
     QTest::newRow("quick clicks on two neighbours are two clicks")
-        << QStringList{"p A L 0", "r A L 60", "d B L 120", "r B L 180"}
-        << QStringList{"-", "click", "-", "click"};
+        << QStringList{u"p A L 0"_s, u"r A L 60"_s, u"d B L 120"_s, u"r B L 180"_s}
+        << QStringList{u"-"_s, u"click"_s, u"-"_s, u"click"_s};
     QTest::newRow("double-click press long after the last press is a fresh press")
-        << QStringList{"p A L 0", "r A L 60", "d A L 5000", "r A L 5060"}
-        << QStringList{"-", "click", "-", "click"};
+        << QStringList{u"p A L 0"_s, u"r A L 60"_s, u"d A L 5000"_s, u"r A L 5060"_s}
+        << QStringList{u"-"_s, u"click"_s, u"-"_s, u"click"_s};
     QTest::newRow("double-click press with no press before")
-        << QStringList{"d A L 100", "r A L 160"} << QStringList{"-", "click"};
+        << QStringList{u"d A L 100"_s, u"r A L 160"_s} << QStringList{u"-"_s, u"click"_s};
     QTest::newRow("double click with the other button")
-        << QStringList{"p A L 0", "r A L 60", "d A R 120", "r A R 180"}
-        << QStringList{"-", "click", "-", "up"};
+        << QStringList{u"p A L 0"_s, u"r A L 60"_s, u"d A R 120"_s, u"r A R 180"_s}
+        << QStringList{u"-"_s, u"click"_s, u"-"_s, u"up"_s};
     QTest::newRow("right button: a release, no click")
-        << QStringList{"p A R 0", "r A R 60"} << QStringList{"-", "up"};
+        << QStringList{u"p A R 0"_s, u"r A R 60"_s} << QStringList{u"-"_s, u"up"_s};
     QTest::newRow("right double click is one release")
-        << QStringList{"p A R 0", "r A R 60", "d A R 120", "r A R 180"}
-        << QStringList{"-", "up", "drop", "drop"};
+        << QStringList{u"p A R 0"_s, u"r A R 60"_s, u"d A R 120"_s, u"r A R 180"_s}
+        << QStringList{u"-"_s, u"up"_s, u"drop"_s, u"drop"_s};
     QTest::newRow("released outside: no click")
-        << QStringList{"p A L 0", "o A L 60"} << QStringList{"-", "-"};
+        << QStringList{u"p A L 0"_s, u"o A L 60"_s} << QStringList{u"-"_s, u"-"_s};
     QTest::newRow("pressed on one, released on the other")
-        << QStringList{"p A L 0", "r B L 60", "r A L 70"} << QStringList{"-", "-", "-"};
-    QTest::newRow("release without a press") << QStringList{"r A L 0"} << QStringList{"-"};
+        << QStringList{u"p A L 0"_s, u"r B L 60"_s, u"r A L 70"_s} << QStringList{u"-"_s, u"-"_s, u"-"_s};
+    QTest::newRow("release without a press") << QStringList{u"r A L 0"_s} << QStringList{u"-"_s};
     QTest::newRow("second button released while the first is held")
-        << QStringList{"p A L 0", "r A R 30", "r A L 60"} << QStringList{"-", "-", "click"};
+        << QStringList{u"p A L 0"_s, u"r A R 30"_s, u"r A L 60"_s} << QStringList{u"-"_s, u"-"_s, u"click"_s};
 }
 
 void TestInputRules::clickRule()

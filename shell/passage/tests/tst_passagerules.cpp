@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 Q_DECLARE_METATYPE(Tovik::ClickVerdict)
@@ -91,8 +92,9 @@ void TestPassageRules::passageIsCutAroundTargets()
     QStringList captions;
     for (const Fragment &f : passage.fragments)
         captions << f.caption + (f.target ? QStringLiteral("*") : QString());
-    QCOMPARE(captions, (QStringList{"I", "w", "is*", "h", "you", "'re", "d", "o*", "o*", "r.", "w*", "heels",
-                                    ".", "tun", "a*", "."}));
+    QCOMPARE(captions,
+             (QStringList{u"I"_s, u"w"_s, u"is*"_s, u"h"_s, u"you"_s, u"'re"_s, u"d"_s, u"o*"_s, u"o*"_s,
+                          u"r."_s, u"w*"_s, u"heels"_s, u"."_s, u"tun"_s, u"a*"_s, u"."_s}));
     QCOMPARE(passage.lineTops, (QList<qint16>{100, 200}));
     QCOMPARE(passage.fragments.at(9).line, qint16(0));
     QCOMPARE(passage.fragments.at(10).line, qint16(1));
@@ -105,15 +107,16 @@ void TestPassageRules::targetsTakeTheAnswerIndicesOthersTheRest()
 {
     // In reading order where the answers allow it...
     QCOMPARE(joined(buildPassage(catRow, catText)),
-             (QStringList{"0:A*", "1:c", "2:a*", "3:t", "4:a*", "5:te."}));
+             (QStringList{u"0:A*"_s, u"1:c"_s, u"2:a*"_s, u"3:t"_s, u"4:a*"_s, u"5:te."_s}));
     // ...and out of it where they do not: between the last e of "vegetables"
     // (27) and the e of "makes" (29) stand two pieces, "s" and "mak".
     const PassageExercise row{0, 1, 20, 36, 7, {20, 23, 25, 27, 29, 32, 34}};
     const PassageText text{0, 1, {{{0, "[E]ating v[e]g[e]tabl[e]s"}, {1, "mak[e]s on[e] strong[e]r."}}}};
     const Passage passage = buildPassage(row, text);
     QCOMPARE(joined(passage),
-             (QStringList{"20:E*", "21:ating", "22:v", "23:e*", "24:g", "25:e*", "26:tabl", "27:e*", "28:s",
-                          "30:mak", "29:e*", "31:s", "33:on", "32:e*", "35:strong", "34:e*", "36:r."}));
+             (QStringList{u"20:E*"_s, u"21:ating"_s, u"22:v"_s, u"23:e*"_s, u"24:g"_s, u"25:e*"_s,
+                          u"26:tabl"_s, u"27:e*"_s, u"28:s"_s, u"30:mak"_s, u"29:e*"_s, u"31:s"_s, u"33:on"_s,
+                          u"32:e*"_s, u"35:strong"_s, u"34:e*"_s, u"36:r."_s}));
     PassageRules rules;
     rules.sought = QStringLiteral("e");
     QVERIFY(checkPassageContent(row, passage, rules).isEmpty());
@@ -123,7 +126,7 @@ void TestPassageRules::surplusTargetsStillGetDistinctIndices()
 {
     const PassageExercise row{0, 0, 0, 3, 1, {1}};
     const PassageText text{0, 0, {{{0, "[a] [b] c"}}}};
-    QCOMPARE(joined(buildPassage(row, text)), (QStringList{"1:a*", "0:b*", "2:c"}));
+    QCOMPARE(joined(buildPassage(row, text)), (QStringList{u"1:a*"_s, u"0:b*"_s, u"2:c"_s}));
 }
 
 void TestPassageRules::piecesTouchAndWordsKeepTheirGap_data()
@@ -188,9 +191,10 @@ void TestPassageRules::checkerFindsTableFaults()
     const qint16 sizes[] = {9};
     const QStringList problems = checkExerciseTable(rows, sizes);
     if (problem.isEmpty())
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     else
-        QVERIFY2(problems.join('\n').contains(problem), qPrintable(problems.join('\n')));
+        QVERIFY2(problems.join(QLatin1Char('\n')).contains(problem),
+                 qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TestPassageRules::checkerFindsContentFaults_data()
@@ -198,37 +202,26 @@ void TestPassageRules::checkerFindsContentFaults_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("sought");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("sound passage") << "[A] c[a]t [a]te."
-                                   << "a" << QString();
-    QTest::newRow("an a that is no target") << "[A] c[a]t [a]te. a"
-                                            << "a"
-                                            << "\"a\" in \"a\" is not a target";
-    QTest::newRow("a target that is not the letter") << "[A] c[a]t [e]ate."
-                                                     << "a"
-                                                     << "target \"e\" in \"eate.\"";
-    QTest::newRow("target with its punctuation") << "[A] c[a]t at[e.]"
-                                                 << "e"
-                                                 << "target \"e.\" in \"ate.\"";
-    QTest::newRow("target holding more than the letter") << "[A] c[at] [a]te."
-                                                         << "a"
-                                                         << "\"a\" in \"cat\" is not a target of its own";
-    QTest::newRow("capitalised group") << "[At] c[at] b[at]."
-                                       << "at"
-                                       << "\"At\" in \"At\" is not the group";
-    QTest::newRow("word cut without a target") << "[A] c[a]t [a]t|e."
-                                               << "a"
-                                               << "\"ate.\" is cut where no target";
-    QTest::newRow("untargeted word cut") << "[A] c[a]t [a]te. do|g"
-                                         << "a"
-                                         << "\"dog\" holds no target but is cut";
-    QTest::newRow("too many fragments") << "[A] c[a]t [a]te. Oh"
-                                        << "a"
-                                        << "7 fragments for the range 0-5";
-    QTest::newRow("targets beyond the answers") << "[A] c[a]t [a]te [a]."
-                                                << "a"
-                                                << "targets in reading order";
-    QTest::newRow("a bar at a word's end cuts nothing") << "[A] c[a]t [a]te.|"
-                                                        << "a" << QString();
+    QTest::newRow("sound passage") << u"[A] c[a]t [a]te."_s << u"a"_s << QString();
+    QTest::newRow("an a that is no target")
+        << u"[A] c[a]t [a]te. a"_s << u"a"_s << u"\"a\" in \"a\" is not a target"_s;
+    QTest::newRow("a target that is not the letter")
+        << u"[A] c[a]t [e]ate."_s << u"a"_s << u"target \"e\" in \"eate.\""_s;
+    QTest::newRow("target with its punctuation")
+        << u"[A] c[a]t at[e.]"_s << u"e"_s << u"target \"e.\" in \"ate.\""_s;
+    QTest::newRow("target holding more than the letter")
+        << u"[A] c[at] [a]te."_s << u"a"_s << u"\"a\" in \"cat\" is not a target of its own"_s;
+    QTest::newRow("capitalised group")
+        << u"[At] c[at] b[at]."_s << u"at"_s << u"\"At\" in \"At\" is not the group"_s;
+    QTest::newRow("word cut without a target")
+        << u"[A] c[a]t [a]t|e."_s << u"a"_s << u"\"ate.\" is cut where no target"_s;
+    QTest::newRow("untargeted word cut")
+        << u"[A] c[a]t [a]te. do|g"_s << u"a"_s << u"\"dog\" holds no target but is cut"_s;
+    QTest::newRow("too many fragments")
+        << u"[A] c[a]t [a]te. Oh"_s << u"a"_s << u"7 fragments for the range 0-5"_s;
+    QTest::newRow("targets beyond the answers")
+        << u"[A] c[a]t [a]te [a]."_s << u"a"_s << u"targets in reading order"_s;
+    QTest::newRow("a bar at a word's end cuts nothing") << u"[A] c[a]t [a]te.|"_s << u"a"_s << QString();
 }
 
 void TestPassageRules::checkerFindsContentFaults()
@@ -243,24 +236,27 @@ void TestPassageRules::checkerFindsContentFaults()
     rules.lineTops = {2640};
     const QStringList problems = checkPassageContent(catRow, buildPassage(catRow, text), rules);
     if (problem.isEmpty())
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     else
-        QVERIFY2(problems.join('\n').contains(problem), qPrintable(problems.join('\n')));
+        QVERIFY2(problems.join(QLatin1Char('\n')).contains(problem),
+                 qPrintable(problems.join(QLatin1Char('\n'))));
     rules.lineTops = {2160};
-    QVERIFY(checkPassageContent(catRow, buildPassage(catRow, text), rules).join('\n').contains("other tops"));
+    QVERIFY(checkPassageContent(catRow, buildPassage(catRow, text), rules)
+                .join(QLatin1Char('\n'))
+                .contains(u"other tops"_s));
 }
 
 void TestPassageRules::checkerFindsDrillFaults_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("sound drill") << "f[f] [h]h" << QString();
-    QTest::newRow("two characters in one fragment") << "ff|[f] h[h]"
-                                                    << "\"ff\" is more than one character";
-    QTest::newRow("target of two letters") << "f[f] h|[hk]"
-                                           << "target \"hk\" is not one letter or digit";
-    QTest::newRow("punctuation as a target") << "f[f] h|[?]"
-                                             << "target \"?\" is not one letter or digit";
+    QTest::newRow("sound drill") << u"f[f] [h]h"_s << QString();
+    QTest::newRow("two characters in one fragment")
+        << u"ff|[f] h[h]"_s << u"\"ff\" is more than one character"_s;
+    QTest::newRow("target of two letters")
+        << u"f[f] h|[hk]"_s << u"target \"hk\" is not one letter or digit"_s;
+    QTest::newRow("punctuation as a target")
+        << u"f[f] h|[?]"_s << u"target \"?\" is not one letter or digit"_s;
 }
 
 void TestPassageRules::checkerFindsDrillFaults()
@@ -276,9 +272,10 @@ void TestPassageRules::checkerFindsDrillFaults()
     rules.singleCharacterTargets = true;
     const QStringList problems = checkPassageContent(drillRow, buildPassage(drillRow, text), rules);
     if (problem.isEmpty())
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     else
-        QVERIFY2(problems.join('\n').contains(problem), qPrintable(problems.join('\n')));
+        QVERIFY2(problems.join(QLatin1Char('\n')).contains(problem),
+                 qPrintable(problems.join(QLatin1Char('\n'))));
     // Without the drill's rules the same passage passes.
     QVERIFY(checkPassageContent(drillRow, buildPassage(drillRow, text), PassageRules{}).isEmpty());
 }
@@ -288,19 +285,19 @@ void TestPassageRules::checkerFindsLayoutFaults_data()
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("problem");
     QTest::newRow("sound layout") << 0 << QString();
-    QTest::newRow("pieces of a word apart") << 1 << "pieces \"c\" and \"a\" are 150 twips apart";
-    QTest::newRow("pieces overlapping") << 2 << "pieces \"c\" and \"a\" are -100 twips apart";
-    QTest::newRow("words too close") << 3 << "words before \"A\" and \"c\" are 100 twips apart";
-    QTest::newRow("words too far apart") << 4 << "are 900 twips apart";
-    QTest::newRow("off its line's top") << 5 << "stands at 2700, its line at 2640";
-    QTest::newRow("line begins too far left") << 6 << "line 1 begins at 2900";
-    QTest::newRow("line runs past the margin") << 7 << "line 2 ends at 10400";
-    QTest::newRow("box leaves the page") << 8 << "leaves the page";
+    QTest::newRow("pieces of a word apart") << 1 << u"pieces \"c\" and \"a\" are 150 twips apart"_s;
+    QTest::newRow("pieces overlapping") << 2 << u"pieces \"c\" and \"a\" are -100 twips apart"_s;
+    QTest::newRow("words too close") << 3 << u"words before \"A\" and \"c\" are 100 twips apart"_s;
+    QTest::newRow("words too far apart") << 4 << u"are 900 twips apart"_s;
+    QTest::newRow("off its line's top") << 5 << u"stands at 2700, its line at 2640"_s;
+    QTest::newRow("line begins too far left") << 6 << u"line 1 begins at 2900"_s;
+    QTest::newRow("line runs past the margin") << 7 << u"line 2 ends at 10400"_s;
+    QTest::newRow("box leaves the page") << 8 << u"leaves the page"_s;
     QTest::newRow("line close to the page's left side")
-        << 9 << "line 1 is 120 twips from the page's left side";
+        << 9 << u"line 1 is 120 twips from the page's left side"_s;
     QTest::newRow("line close to the page's right side")
-        << 10 << "line 2 is 155 twips from the page's right side";
-    QTest::newRow("copies of a spaced pair touching") << 11 << "pieces \"c\" and \"a\" are 0 twips apart";
+        << 10 << u"line 2 is 155 twips from the page's right side"_s;
+    QTest::newRow("copies of a spaced pair touching") << 11 << u"pieces \"c\" and \"a\" are 0 twips apart"_s;
 }
 
 void TestPassageRules::checkerFindsLayoutFaults()
@@ -355,9 +352,10 @@ void TestPassageRules::checkerFindsLayoutFaults()
         rules.minPieceGap = 165; // a spaced drill: its pieces never touch
     const QStringList problems = checkPassageLayout(passage, boxes, level, rules, 15);
     if (problem.isEmpty())
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     else
-        QVERIFY2(problems.join('\n').contains(problem), qPrintable(problems.join('\n')));
+        QVERIFY2(problems.join(QLatin1Char('\n')).contains(problem),
+                 qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPassageRules)

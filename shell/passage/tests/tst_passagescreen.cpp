@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 using namespace PassageTesting;
 
@@ -269,7 +270,7 @@ void TestPassageScreen::shownFragmentsAreAccessibleChildren()
 {
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_screen->passageView());
     QVERIFY(view);
-    QCOMPARE(accessibleCaptions(), (QStringList{"f", "f", "h", "h", "t"}));
+    QCOMPARE(accessibleCaptions(), (QStringList{u"f"_s, u"f"_s, u"h"_s, u"h"_s, u"t"_s}));
     for (int i = 0; i < view->childCount(); ++i) {
         QAccessibleInterface *child = view->child(i);
         const auto fragment = m_screen->fragment(0, qint16(i));
@@ -283,7 +284,7 @@ void TestPassageScreen::shownFragmentsAreAccessibleChildren()
     }
     // Another exercise: its own fragments, nothing of the first.
     goTo(0, 1);
-    QCOMPARE(accessibleCaptions(), (QStringList{"d", "o", "g", "an", "t"}));
+    QCOMPARE(accessibleCaptions(), (QStringList{u"d"_s, u"o"_s, u"g"_s, u"an"_s, u"t"_s}));
     // Hidden with the passage.
     m_screen->hideOnCompletion = true;
     for (qint16 index : {5, 6, 9})
@@ -340,8 +341,10 @@ void TestPassageScreen::spacedDrillKeepsItsGaps()
     rules.lineLeftMax = 4800;
     rules.lineRightMax = 9955;
     const qreal tolerance = pixelInTwips(*m_screen);
-    QVERIFY2(checkPassageLayout(*passage, boxes, probeLevels[0], rules, tolerance).isEmpty(),
-             qPrintable(checkPassageLayout(*passage, boxes, probeLevels[0], rules, tolerance).join('\n')));
+    QVERIFY2(
+        checkPassageLayout(*passage, boxes, probeLevels[0], rules, tolerance).isEmpty(),
+        qPrintable(
+            checkPassageLayout(*passage, boxes, probeLevels[0], rules, tolerance).join(QLatin1Char('\n'))));
     // The copies of a pair stand their own gap apart, not touching.
     QVERIFY(qAbs(boxes[1].left() - boxes[0].right() - 300) <= tolerance);
     QVERIFY(qAbs(boxes[2].left() - boxes[1].right() - 600) <= tolerance);

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 Q_DECLARE_METATYPE(Tovik::PrinterQueryResult)
@@ -45,13 +46,14 @@ void TestPrinterLines::wordsFollowTheirTableOrder_data()
     QTest::addColumn<QString>("words");
     QTest::newRow("no attribute") << true << quint32(0) << QString();
     QTest::newRow("every attribute") << true << quint32(0x4 | 0x2 | 0x800 | 0x40 | 0x10 | 0x1 | 0x8 | 0x400)
-                                     << "default direct bidirectional local net queued shared offline ";
+                                     << u"default direct bidirectional local net queued shared offline "_s;
     QTest::newRow("queued default, asked the other way round")
-        << true << quint32(PrinterAttribute::Queued | PrinterAttribute::Default) << "default queued ";
-    QTest::newRow("unknown attribute bits are left out") << true << quint32(0x20 | 0x80 | 0x4) << "default ";
+        << true << quint32(PrinterAttribute::Queued | PrinterAttribute::Default) << u"default queued "_s;
+    QTest::newRow("unknown attribute bits are left out")
+        << true << quint32(0x20 | 0x80 | 0x4) << u"default "_s;
     QTest::newRow("no flag") << false << quint32(0) << QString();
     QTest::newRow("every flag") << false << quint32(0x8000 | 0x4000 | 0x10000 | 0x20000 | 0x40000 | 0x800000)
-                                << "enumerable expand icon1 icon2 icon3 icon8 ";
+                                << u"enumerable expand icon1 icon2 icon3 icon8 "_s;
     QTest::newRow("icons 4 to 7 have no word")
         << false << quint32(0x80000 | 0x100000 | 0x200000 | 0x400000) << QString();
 }
@@ -77,31 +79,33 @@ void TestPrinterLines::discoveryFillsListCountsAndFlag_data()
     const QList<PrinterDescription> none;
     QTest::newRow("default local printer")
         << PrinterQueryResult({defaultLocal()}) << PrinterQueryResult({defaultLocal()}) << 1 << 1
-        << QStringList{"Office\t\tdefault local queued shared "}
-        << QStringList{"Office\ticon8 \tOffice laser"} << "1";
+        << QStringList{u"Office\t\tdefault local queued shared "_s}
+        << QStringList{u"Office\ticon8 \tOffice laser"_s} << u"1"_s;
     QTest::newRow("network printer") << PrinterQueryResult({network()}) << PrinterQueryResult({network()})
-                                     << 1 << 1 << QStringList{"Hall\tprintserver\tnet queued offline "}
-                                     << QStringList{"Hall\ticon1 icon8 \tHall colour"} << "1";
+                                     << 1 << 1 << QStringList{u"Hall\tprintserver\tnet queued offline "_s}
+                                     << QStringList{u"Hall\ticon1 icon8 \tHall colour"_s} << u"1"_s;
     QTest::newRow("two printers in the order reported")
         << PrinterQueryResult({network(), defaultLocal()}) << PrinterQueryResult({network(), defaultLocal()})
         << 2 << 2
-        << QStringList{"Hall\tprintserver\tnet queued offline ", "Office\t\tdefault local queued shared "}
-        << QStringList{"Hall\ticon1 icon8 \tHall colour", "Office\ticon8 \tOffice laser"} << "1";
+        << QStringList{u"Hall\tprintserver\tnet queued offline "_s,
+                       u"Office\t\tdefault local queued shared "_s}
+        << QStringList{u"Hall\ticon1 icon8 \tHall colour"_s, u"Office\ticon8 \tOffice laser"_s} << u"1"_s;
     QTest::newRow("no printer") << PrinterQueryResult(none) << PrinterQueryResult(none) << 0 << 0
                                 << QStringList() << QStringList() << QString();
     QTest::newRow("nameless printer")
         << PrinterQueryResult({PrinterDescription{}}) << PrinterQueryResult({PrinterDescription{}}) << 1 << 1
-        << QStringList{"\t\t"} << QStringList{"\t\t"} << "1";
+        << QStringList{u"\t\t"_s} << QStringList{u"\t\t"_s} << u"1"_s;
     QTest::newRow("both queries fail") << PrinterQueryResult() << PrinterQueryResult() << 0 << 0
-                                       << QStringList{"Error enumerating printers."}
-                                       << QStringList{"Error enumerating printers."} << QString();
+                                       << QStringList{u"Error enumerating printers."_s}
+                                       << QStringList{u"Error enumerating printers."_s} << QString();
     QTest::newRow("failed detailed query, printer found by the brief one")
         << PrinterQueryResult() << PrinterQueryResult({defaultLocal()}) << 0 << 1
-        << QStringList{"Error enumerating printers."} << QStringList{"Office\ticon8 \tOffice laser"} << "1";
+        << QStringList{u"Error enumerating printers."_s} << QStringList{u"Office\ticon8 \tOffice laser"_s}
+        << u"1"_s;
     QTest::newRow("printer found, failed brief query")
         << PrinterQueryResult({defaultLocal()}) << PrinterQueryResult() << 1 << 0
-        << QStringList{"Office\t\tdefault local queued shared "} << QStringList{"Error enumerating printers."}
-        << "1";
+        << QStringList{u"Office\t\tdefault local queued shared "_s}
+        << QStringList{u"Error enumerating printers."_s} << u"1"_s;
 }
 
 void TestPrinterLines::discoveryFillsListCountsAndFlag()

@@ -20,6 +20,7 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 namespace {
@@ -242,14 +243,11 @@ void TestExerciseFrame::nextAndPrevByClickAndEnter_data()
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("exercise");
-    QTest::newRow("click Next") << "tbNext" << false << "Level  1"
-                                << "Exercise  2";
-    QTest::newRow("Enter on Next") << "tbNext" << true << "Level  1"
-                                   << "Exercise  2";
-    QTest::newRow("click Prev wraps to level 5") << "tbPrev" << false << "Level  5"
-                                                 << "Exercise  1";
-    QTest::newRow("Enter on Prev wraps to level 5") << "tbPrev" << true << "Level  5"
-                                                    << "Exercise  1";
+    QTest::newRow("click Next") << u"tbNext"_s << false << u"Level  1"_s << u"Exercise  2"_s;
+    QTest::newRow("Enter on Next") << u"tbNext"_s << true << u"Level  1"_s << u"Exercise  2"_s;
+    QTest::newRow("click Prev wraps to level 5") << u"tbPrev"_s << false << u"Level  5"_s << u"Exercise  1"_s;
+    QTest::newRow("Enter on Prev wraps to level 5")
+        << u"tbPrev"_s << true << u"Level  5"_s << u"Exercise  1"_s;
 }
 
 void TestExerciseFrame::nextAndPrevByClickAndEnter()
@@ -533,7 +531,7 @@ void TestExerciseFrame::captionsCopyLargeGlyphsFromPictures()
         const QImage theirs = plain.grab().toImage();
         const int difference = Testing::largestDifference(mine, theirs);
         QVERIFY2(difference <= (large ? Testing::glyphPictureTolerance : 0),
-                 qPrintable(QStringLiteral("%1: %2").arg(name).arg(difference)));
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(difference)));
     }
     QCOMPARE(largeCaptions, 0);
 }

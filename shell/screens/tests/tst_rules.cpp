@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 Q_DECLARE_METATYPE(Tovik::PositionSet)
@@ -195,14 +196,15 @@ void TestRules::appPathHasOneTrailingSeparator_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("appPath");
-    const QChar slash('/'), backslash('\\');
-    QTest::newRow("ordinary folder") << "/opt/tovik/bin" << slash << "/opt/tovik/bin/";
-    QTest::newRow("already ends in a separator") << "/opt/tovik/bin/" << slash << "/opt/tovik/bin/";
-    QTest::newRow("doubled separator at the end") << "/opt/tovik//" << slash << "/opt/tovik/";
-    QTest::newRow("file-system root") << "/" << slash << "/";
-    QTest::newRow("windows folder") << "C:/Program Files/Tovik" << backslash << "C:\\Program Files\\Tovik\\";
-    QTest::newRow("windows drive root") << "C:/" << backslash << "C:\\";
-    QTest::newRow("windows drive root, native") << "D:\\" << backslash << "D:\\";
+    const QChar slash(u'/'), backslash(u'\\');
+    QTest::newRow("ordinary folder") << u"/opt/tovik/bin"_s << slash << u"/opt/tovik/bin/"_s;
+    QTest::newRow("already ends in a separator") << u"/opt/tovik/bin/"_s << slash << u"/opt/tovik/bin/"_s;
+    QTest::newRow("doubled separator at the end") << u"/opt/tovik//"_s << slash << u"/opt/tovik/"_s;
+    QTest::newRow("file-system root") << u"/"_s << slash << u"/"_s;
+    QTest::newRow("windows folder") << u"C:/Program Files/Tovik"_s << backslash
+                                    << u"C:\\Program Files\\Tovik\\"_s;
+    QTest::newRow("windows drive root") << u"C:/"_s << backslash << u"C:\\"_s;
+    QTest::newRow("windows drive root, native") << u"D:\\"_s << backslash << u"D:\\"_s;
     QTest::newRow("non-ASCII folder")
         << QString::fromUtf8("/home/jürgen/Übungen") << slash << QString::fromUtf8("/home/jürgen/Übungen/");
 }

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using Tovik::AudioKey::redirectedKey;
 
 class TestAudioKey : public QObject
@@ -25,15 +27,15 @@ void TestAudioKey::keyGoesToTheRuntimeFolderUnlessTheUserHasOne_data()
     QTest::addColumn<QString>("existingKey"); // relative to the test's folder; empty: none
     QTest::addColumn<bool>("redirected");
 
-    QTest::newRow("no key anywhere") << "" << true << false << "" << true;
-    QTest::newRow("no key, own config folder") << "" << true << true << "" << true;
-    QTest::newRow("key in ~/.config") << "" << true << false << "home/.config/pulse/cookie" << false;
-    QTest::newRow("key in the config folder") << "" << true << true << "config/pulse/cookie" << false;
+    QTest::newRow("no key anywhere") << u""_s << true << false << u""_s << true;
+    QTest::newRow("no key, own config folder") << u""_s << true << true << u""_s << true;
+    QTest::newRow("key in ~/.config") << u""_s << true << false << u"home/.config/pulse/cookie"_s << false;
+    QTest::newRow("key in the config folder") << u""_s << true << true << u"config/pulse/cookie"_s << false;
     QTest::newRow("key in ~/.config, but another config folder")
-        << "" << true << true << "home/.config/pulse/cookie" << true;
-    QTest::newRow("old key in ~/.pulse-cookie") << "" << true << false << "home/.pulse-cookie" << false;
-    QTest::newRow("PULSE_COOKIE chosen") << "/somewhere/cookie" << true << false << "" << false;
-    QTest::newRow("no runtime folder") << "" << false << false << "" << false;
+        << u""_s << true << true << u"home/.config/pulse/cookie"_s << true;
+    QTest::newRow("old key in ~/.pulse-cookie") << u""_s << true << false << u"home/.pulse-cookie"_s << false;
+    QTest::newRow("PULSE_COOKIE chosen") << u"/somewhere/cookie"_s << true << false << u""_s << false;
+    QTest::newRow("no runtime folder") << u""_s << false << false << u""_s << false;
 }
 
 void TestAudioKey::keyGoesToTheRuntimeFolderUnlessTheUserHasOne()

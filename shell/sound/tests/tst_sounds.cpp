@@ -20,6 +20,8 @@
 #include <memory>
 #include <numbers>
 
+using namespace Qt::StringLiterals;
+
 #ifndef TOVIK_SOUND_DIR
 #error "TOVIK_SOUND_DIR must name the folder of the generated sound files"
 #endif
@@ -306,9 +308,9 @@ void TestSounds::soundFileIsCleanMonoPcm_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("maxSeconds");
-    QTest::newRow("right") << "right.wav" << 1.0;
-    QTest::newRow("wrong") << "wrong.wav" << 1.0;
-    QTest::newRow("default") << "default.wav" << 0.5;
+    QTest::newRow("right") << u"right.wav"_s << 1.0;
+    QTest::newRow("wrong") << u"wrong.wav"_s << 1.0;
+    QTest::newRow("default") << u"default.wav"_s << 0.5;
 }
 
 void TestSounds::soundFileIsCleanMonoPcm()
@@ -448,12 +450,10 @@ void TestSounds::existingFilePlaysThatFile_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("name");
-    QTest::newRow("right") << "right.wav"
-                           << "right.wav";
-    QTest::newRow("wrong") << "wrong.wav"
-                           << "wrong.wav";
+    QTest::newRow("right") << u"right.wav"_s << u"right.wav"_s;
+    QTest::newRow("wrong") << u"wrong.wav"_s << u"wrong.wav"_s;
     QTest::newRow("non-ASCII name")
-        << "right.wav"
+        << u"right.wav"_s
         << QStringLiteral("richtig \u00fc \u043f\u0440\u0430\u0432\u0438\u043b\u044c\u043d\u043e.wav");
 }
 
@@ -476,22 +476,23 @@ void TestSounds::unusableFilePlaysDefaultSound_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Make>("make");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing") << "missing.wav" << Make::Nothing << QByteArray();
-    QTest::newRow("empty") << "empty.wav" << Make::File << QByteArray();
-    QTest::newRow("garbage") << "garbage.wav" << Make::File << QByteArray("this is not a sound at all");
-    QTest::newRow("short header") << "short.wav" << Make::File << QByteArray("RIFF\x10\0\0\0WAV", 11);
-    QTest::newRow("other RIFF type") << "movie.wav" << Make::File << QByteArray("RIFF\x10\0\0\0AVI LIST", 16);
+    QTest::newRow("missing") << u"missing.wav"_s << Make::Nothing << QByteArray();
+    QTest::newRow("empty") << u"empty.wav"_s << Make::File << QByteArray();
+    QTest::newRow("garbage") << u"garbage.wav"_s << Make::File << QByteArray("this is not a sound at all");
+    QTest::newRow("short header") << u"short.wav"_s << Make::File << QByteArray("RIFF\x10\0\0\0WAV", 11);
+    QTest::newRow("other RIFF type") << u"movie.wav"_s << Make::File
+                                     << QByteArray("RIFF\x10\0\0\0AVI LIST", 16);
     const QByteArray right = readAll(soundFile(QStringLiteral("right.wav")));
-    QTest::newRow("cut off in the samples") << "cut1.wav" << Make::File << right.left(1000);
-    QTest::newRow("cut off in the format") << "cut2.wav" << Make::File << right.left(30);
-    QTest::newRow("no format chunk") << "nofmt.wav" << Make::File << right.left(12) + right.mid(36);
-    QTest::newRow("MP3 in a WAV") << "mp3.wav" << Make::File << undecodableWave();
+    QTest::newRow("cut off in the samples") << u"cut1.wav"_s << Make::File << right.left(1000);
+    QTest::newRow("cut off in the format") << u"cut2.wav"_s << Make::File << right.left(30);
+    QTest::newRow("no format chunk") << u"nofmt.wav"_s << Make::File << right.left(12) + right.mid(36);
+    QTest::newRow("MP3 in a WAV") << u"mp3.wav"_s << Make::File << undecodableWave();
     // No feedback sound is that long: not worth holding up the screen for.
-    QTest::newRow("too large") << "large.wav" << Make::File
+    QTest::newRow("too large") << u"large.wav"_s << Make::File
                                << buildWave(1, 2, 44100, 16,
                                             QByteArray(PulseSoundPlayer::MaxFileBytes, '\0'));
-    QTest::newRow("folder") << "folder.wav" << Make::Folder << QByteArray();
-    QTest::newRow("empty path") << "" << Make::Nothing << QByteArray();
+    QTest::newRow("folder") << u"folder.wav"_s << Make::Folder << QByteArray();
+    QTest::newRow("empty path") << u""_s << Make::Nothing << QByteArray();
 }
 
 void TestSounds::unusableFilePlaysDefaultSound()
@@ -564,8 +565,8 @@ void TestSounds::soundsAreKeptAndBounded()
 void TestSounds::serverPlaysEachSoundToItsEnd_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("right") << "right.wav";
-    QTest::newRow("the built-in sound") << "missing.wav";
+    QTest::newRow("right") << u"right.wav"_s;
+    QTest::newRow("the built-in sound") << u"missing.wav"_s;
 }
 
 // Through the test's own server: every sound of a row of them gets a

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 Q_DECLARE_METATYPE(Tovik::TypedCase)
 
@@ -84,24 +85,24 @@ void TestAnswerEntry::convertsCharacterByCharacter_data()
     QTest::addColumn<QString>("expected");
     const auto up = TypedCase::Upper;
     const auto down = TypedCase::Lower;
-    QTest::newRow("small letters up") << "bdfg" << up << "BDFG";
-    QTest::newRow("mixed case up") << "aBcD" << up << "ABCD";
-    QTest::newRow("mixed case down") << "HiLl TrEE" << down << "hill tree";
-    QTest::newRow("digits, blank and hyphen keep") << "0 9-1" << up << "0 9-1";
-    QTest::newRow("empty") << "" << up << "";
-    QTest::newRow("umlaut up") << "äöü" << up << "ÄÖÜ";
-    QTest::newRow("umlaut down") << "ÄÖÜ" << down << "äöü";
+    QTest::newRow("small letters up") << u"bdfg"_s << up << u"BDFG"_s;
+    QTest::newRow("mixed case up") << u"aBcD"_s << up << u"ABCD"_s;
+    QTest::newRow("mixed case down") << u"HiLl TrEE"_s << down << u"hill tree"_s;
+    QTest::newRow("digits, blank and hyphen keep") << u"0 9-1"_s << up << u"0 9-1"_s;
+    QTest::newRow("empty") << u""_s << up << u""_s;
+    QTest::newRow("umlaut up") << u"äöü"_s << up << u"ÄÖÜ"_s;
+    QTest::newRow("umlaut down") << u"ÄÖÜ"_s << down << u"äöü"_s;
     // One key, one character: the sharp s has no one-letter capital in the
     // simple mapping, so it stays rather than becoming "SS".
-    QTest::newRow("sharp s up stays one letter") << "ß" << up << "ß";
-    QTest::newRow("capital sharp s down") << QStringLiteral("\u1E9E") << down << "ß";
+    QTest::newRow("sharp s up stays one letter") << u"ß"_s << up << u"ß"_s;
+    QTest::newRow("capital sharp s down") << QStringLiteral("\u1E9E") << down << u"ß"_s;
     QTest::newRow("control characters keep")
         << QStringLiteral("\b\t\r\x1b\x7f") << up << QStringLiteral("\b\t\r\x1b\x7f");
     QTest::newRow("emoji keeps") << QStringLiteral("\U0001F600") << up << QStringLiteral("\U0001F600");
     QTest::newRow("letter outside the basic plane")
         << QStringLiteral("\U00010428") << up << QStringLiteral("\U00010400");
     QTest::newRow("lone surrogate keeps") << QString(QChar(0xD800)) << up << QString(QChar(0xD800));
-    QTest::newRow("unchanged case") << "aB" << TypedCase::Unchanged << "aB";
+    QTest::newRow("unchanged case") << u"aB"_s << TypedCase::Unchanged << u"aB"_s;
 }
 
 void TestAnswerEntry::convertsCharacterByCharacter()
@@ -118,14 +119,10 @@ void TestAnswerEntry::keysTypedIntoTheBoxAreConverted_data()
     QTest::addColumn<TypedCase>("typedCase");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("capitals") << TypedCase::Upper << "b d-f9"
-                              << "B D-F9";
-    QTest::newRow("small letters") << TypedCase::Lower << "HILL Tree"
-                                   << "hill tree";
-    QTest::newRow("non-ASCII letters") << TypedCase::Upper << "äßé"
-                                       << "ÄßÉ";
-    QTest::newRow("as typed") << TypedCase::Unchanged << "aB"
-                              << "aB";
+    QTest::newRow("capitals") << TypedCase::Upper << u"b d-f9"_s << u"B D-F9"_s;
+    QTest::newRow("small letters") << TypedCase::Lower << u"HILL Tree"_s << u"hill tree"_s;
+    QTest::newRow("non-ASCII letters") << TypedCase::Upper << u"äßé"_s << u"ÄßÉ"_s;
+    QTest::newRow("as typed") << TypedCase::Unchanged << u"aB"_s << u"aB"_s;
 }
 
 void TestAnswerEntry::keysTypedIntoTheBoxAreConverted()

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 class TestAnswerText : public QObject
@@ -18,22 +19,14 @@ void TestAnswerText::onlyOuterBlanksAreTrimmed_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("trimmed");
-    QTest::newRow("nothing to trim") << "A dog."
-                                     << "A dog.";
-    QTest::newRow("blanks at both ends") << "   A dog.  "
-                                         << "A dog.";
-    QTest::newRow("inner blanks stay") << " A  dog. "
-                                       << "A  dog.";
-    QTest::newRow("only blanks") << "    "
-                                 << "";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("leading tab stays") << "\t A dog."
-                                       << "\t A dog.";
-    QTest::newRow("trailing line break stays") << "A dog.\n "
-                                               << "A dog.\n";
-    QTest::newRow("blank after a line break goes") << " \nA dog. "
-                                                   << "\nA dog.";
+    QTest::newRow("nothing to trim") << u"A dog."_s << u"A dog."_s;
+    QTest::newRow("blanks at both ends") << u"   A dog.  "_s << u"A dog."_s;
+    QTest::newRow("inner blanks stay") << u" A  dog. "_s << u"A  dog."_s;
+    QTest::newRow("only blanks") << u"    "_s << u""_s;
+    QTest::newRow("empty") << u""_s << u""_s;
+    QTest::newRow("leading tab stays") << u"\t A dog."_s << u"\t A dog."_s;
+    QTest::newRow("trailing line break stays") << u"A dog.\n "_s << u"A dog.\n"_s;
+    QTest::newRow("blank after a line break goes") << u" \nA dog. "_s << u"\nA dog."_s;
     QTest::newRow("no-break space is no blank")
         << QStringLiteral("\u00a0A dog. ") << QStringLiteral("\u00a0A dog.");
     QTest::newRow("emoji kept") << QStringLiteral(" \U0001F600 ") << QStringLiteral("\U0001F600");

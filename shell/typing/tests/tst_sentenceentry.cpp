@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
 using namespace Tovik;
 
 class TestSentenceEntry : public QObject
@@ -85,16 +86,12 @@ void TestSentenceEntry::typedTextStaysAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("small letters stay small") << "a dog is a pal."
-                                              << "a dog is a pal.";
-    QTest::newRow("capitals stay capitals") << "A DOG"
-                                            << "A DOG";
-    QTest::newRow("blanks kept, inner and outer") << "  a  b  "
-                                                  << "  a  b  ";
-    QTest::newRow("sharp s") << "Straße"
-                             << "Straße";
+    QTest::newRow("small letters stay small") << u"a dog is a pal."_s << u"a dog is a pal."_s;
+    QTest::newRow("capitals stay capitals") << u"A DOG"_s << u"A DOG"_s;
+    QTest::newRow("blanks kept, inner and outer") << u"  a  b  "_s << u"  a  b  "_s;
+    QTest::newRow("sharp s") << u"Straße"_s << u"Straße"_s;
     QTest::newRow("emoji") << QStringLiteral("\U0001F600 dog") << QStringLiteral("\U0001F600 dog");
-    QTest::newRow("control characters type nothing") << QStringLiteral("a\x01\x1b\x7f") << "a";
+    QTest::newRow("control characters type nothing") << QStringLiteral("a\x01\x1b\x7f") << u"a"_s;
     QTest::newRow("no-break space stays itself") << QStringLiteral("a\u00a0b") << QStringLiteral("a\u00a0b");
 }
 
