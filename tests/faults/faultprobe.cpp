@@ -327,7 +327,7 @@ private:
 
     QList<Step> m_steps = {
         {QStringLiteral("title"), [this] { return title() && title()->isVisible(); },
-         [this] {
+         [] {
              AppWindow *window = appWindow();
              report(QStringLiteral("caption"), window->windowTitle());
              report(QStringLiteral("screen"),
