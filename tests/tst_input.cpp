@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Mouse and keyboard as a child gives them, on the real screens of all five
-// programs: a double click is one click, a click that changes the screen
-// never lands on the new one, keys that type nothing are no key press, and
-// whichever of Prev and Next holds the keyboard shows a caret.
+// Mouse, finger and keyboard as a child gives them, on the real screens of
+// every program: a double click is one click, a tap is a click and a double
+// tap one click, a click or tap that changes the screen never lands on the
+// new one, keys that type nothing are no key press, and whichever of Prev
+// and Next holds the keyboard shows a caret.
 #include "app/appwindow.h"
 #include "passage/passagescreen.h"
 #include "printing/printerservices.h"
@@ -11,6 +12,7 @@
 #include "screens/stepfield.h"
 #include "screens/titlescreen.h"
 #include "testing/controls.h"
+#include "testing/finger.h"
 #include "testing/pointer.h"
 #include "testing/recordingsound.h"
 
@@ -100,6 +102,12 @@ private Q_SLOTS:
     void fragmentTakesADoubleClickAsOneClick_data() { addProgramRows(); }
     void fragmentTakesADoubleClickAsOneClick();
     void quickClicksOnNeighbouringFragmentsAreTwoClicks();
+    void tapsAreClicks_data();
+    void tapsAreClicks();
+    void tapThatChangesTheScreenNeverReachesTheNewOne_data();
+    void tapThatChangesTheScreenNeverReachesTheNewOne();
+    void tapsGiveOneAnswer_data();
+    void tapsGiveOneAnswer();
     void keysThatTypeNothingAreNoKeyPress_data();
     void keysThatTypeNothingAreNoKeyPress();
     void stepFieldHoldingTheKeyboardShowsACaret_data() { addProgramRows(); }
@@ -412,6 +420,174 @@ void TestInput::quickClicksOnNeighbouringFragmentsAreTwoClicks()
     QCOMPARE(screen->foundCount(), qint16(k + 1));
     QCOMPARE(screen->fragment(row->level, row->answers[k])->colour, PassageScreen::foundColour());
     QVERIFY(!Testing::control(screen, "imgWrong")->isVisible());
+}
+
+void TestInput::tapsAreClicks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Finger::Gesture>("gesture");
+    for (const QString &name : programNames) {
+        for (const Finger::Gesture gesture : Finger::allGestures) {
+            for (const char *control : {"cmdEnter", "cmdExit", "imgBoy(7)", "imgPrt"})
+                QTest::addRow("%s title %s, %s", qPrintable(name), control, Finger::nameOf(gesture))
+                    << name << u"title"_s << QString::fromLatin1(control) << gesture;
+            for (const char *control : {"tbNext", "tbPrev", "imgIcon", "cmdExit", "imgPrt"})
+                QTest::addRow("%s exercise %s, %s", qPrintable(name), control, Finger::nameOf(gesture))
+                    << name << u"exercise"_s << QString::fromLatin1(control) << gesture;
+        }
+    }
+}
+
+void TestInput::tapsAreClicks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(Finger::Gesture, gesture);
+    ProgramScreen *shown = nullptr;
+    ExerciseScreen *exercise = nullptr;
+    if (screen == QLatin1String("title")) {
+        auto *title = showAlone(new TitleScreen(programNamed(name), services()));
+        for (int tick = 0; tick < 8; ++tick)
+            title->timer1Tick();
+        shown = title;
+    } else {
+        exercise = exerciseAlone(name);
+        shown = exercise;
+    }
+    QWidget *target = Testing::control(shown, control);
+    QTRY_VERIFY(target->isVisible()); // the print icon waits for the printers' answer
+    QSignalSpy starts(shown, &ProgramScreen::startRequested);
+    QSignalSpy returns(shown, &ProgramScreen::returnToMainRequested);
+    QSignalSpy quits(shown, &ProgramScreen::quitRequested);
+    const bool step = control == QLatin1String("tbNext") || control == QLatin1String("tbPrev");
+    const QString before = exercise ? position(exercise) : QString();
+    const QString after = exercise ? stepped(exercise, 0, 0, control == QLatin1String("tbNext")) : QString();
+
+    Finger::touch(target, gesture);
+    settle();
+    const int clicks = Finger::clicksOf(gesture);
+    if (step)
+        QCOMPARE(position(exercise), clicks ? after : before);
+    else if (control == QLatin1String("imgPrt"))
+        QCOMPARE(m_printer.sheets, clicks);
+    else if (control == QLatin1String("cmdExit"))
+        QCOMPARE(quits.size(), clicks);
+    else if (control == QLatin1String("imgIcon"))
+        QCOMPARE(returns.size(), clicks);
+    else
+        QCOMPARE(starts.size(), clicks);
+    QVERIFY(m_sound.played.isEmpty());
+}
+
+void TestInput::tapThatChangesTheScreenNeverReachesTheNewOne_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("control");
+    for (const QString &name : programNames) {
+        QTest::addRow("%s Start", qPrintable(name)) << name << u"title"_s << 8 << u"cmdEnter"_s;
+        QTest::addRow("%s figure during the animation", qPrintable(name))
+            << name << u"title"_s << 2 << u"imgBoy(2)"_s;
+        QTest::addRow("%s Return to Main", qPrintable(name)) << name << u"exercise"_s << 0 << u"imgIcon"_s;
+    }
+}
+
+void TestInput::tapThatChangesTheScreenNeverReachesTheNewOne()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, from);
+    QFETCH(int, ticks);
+    QFETCH(QString, control);
+    AppWindow window(programNamed(name), services());
+    window.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (from == QLatin1String("exercise")) {
+        window.showExercise();
+        settle();
+    } else {
+        for (int tick = 0; tick < ticks; ++tick)
+            qobject_cast<TitleScreen *>(window.currentScreen())->timer1Tick();
+    }
+    QPointer<ProgramScreen> old = window.currentScreen();
+    Pointer::ButtonEventCounter landed([&](const QWidget *w) {
+        ProgramScreen *now = window.currentScreen();
+        return now && now != old && (w == now || now->isAncestorOf(w));
+    });
+
+    // A double tap: the first tap changes the screen, the second lands
+    // where the control was.
+    Finger::touch(Testing::control(old, control), Finger::Gesture::DoubleTap);
+    settle();
+    QVERIFY(old.isNull());
+    QCOMPARE(landed.total(), 0);
+    QCOMPARE(window.findChildren<ProgramScreen *>().size(), 1);
+    QVERIFY(m_sound.played.isEmpty());
+    if (auto *exercise = qobject_cast<ExerciseScreen *>(window.currentScreen())) {
+        QCOMPARE(position(exercise), QStringLiteral("1.1"));
+        // The next tap is the new screen's.
+        const QString next = stepped(exercise, 0, 0, true);
+        Finger::touch(Testing::control(exercise, "tbNext"), Finger::Gesture::Tap);
+        settle();
+        QCOMPARE(position(exercise), next);
+    } else {
+        auto *title = qobject_cast<TitleScreen *>(window.currentScreen());
+        QVERIFY(title);
+        QCOMPARE(title->figureFrame(), qint16(0));
+    }
+}
+
+void TestInput::tapsGiveOneAnswer_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Finger::Gesture>("gesture");
+    for (const QString &name : programNames)
+        for (const Finger::Gesture gesture : Finger::allGestures)
+            QTest::addRow("%s, %s", qPrintable(name), Finger::nameOf(gesture)) << name << gesture;
+}
+
+void TestInput::tapsGiveOneAnswer()
+{
+    // Where the first exercise takes a click for its answer: the first
+    // target of a passage, the right shape, or Enter with a wrong answer
+    // typed.
+    QFETCH(QString, name);
+    QFETCH(Finger::Gesture, gesture);
+    ExerciseScreen *screen = exerciseAlone(name);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    const int clicks = Finger::clicksOf(gesture);
+    if (auto *passage = qobject_cast<PassageScreen *>(screen)) {
+        const PassageExercise *row = passage->presented();
+        if (!row)
+            QSKIP("this program's first exercise is typed");
+        const PassageView *view = passage->passageView();
+        const QRect box = passage->fragment(row->level, row->answers[0])->box.translated(-view->pos());
+        Pointer::ButtonEventCounter atView(const_cast<PassageView *>(view));
+        // A narrow piece: the finger drifts along it rather than off it.
+        Finger::touch(view, gesture == Finger::Gesture::Drift ? Finger::Gesture::Tap : gesture, box.center());
+        QCOMPARE(passage->foundCount(), qint16(clicks));
+        // The second tap of a double tap came as a double-click press.
+        QCOMPARE(atView.doubleClicks, gesture == Finger::Gesture::DoubleTap ? 1 : 0);
+        QVERIFY(m_sound.played.isEmpty());
+        return;
+    }
+    if (QWidget *shape = screen->findChild<QWidget *>(QStringLiteral("imgBCircle"));
+        shape && shape->isVisible()) {
+        Finger::touch(shape, gesture);
+        QCOMPARE(m_sound.played.size(), clicks);
+        return;
+    }
+    auto *box = Testing::control<QLineEdit>(screen, "tbEntry");
+    box->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Z);
+    Finger::touch(Testing::control(screen, "cmdEnter"), gesture);
+    QCOMPARE(m_sound.played.size(), clicks);
+    if (clicks)
+        QCOMPARE(m_sound.played.first(), QStringLiteral("/opt/tovik/wrong.wav"));
 }
 
 void TestInput::keysThatTypeNothingAreNoKeyPress_data()

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void typedAnswersAreJudged();
     void pastedTextIsJudgedAsPasted_data();
     void pastedTextIsJudgedAsPasted();
+    void onScreenKeyboardTextIsJudgedAsTyped_data();
+    void onScreenKeyboardTextIsJudgedAsTyped();
     void wrongAnswerIsReplacedByTheNextTyping();
     void wrongAnswerSelectsTheBoxBeforeTheSound();
     void boxAndButtonAreDeadDuringFeedback();
@@ -323,6 +326,37 @@ void TestGapwiseScreen::pastedTextIsJudgedAsPasted()
     goTo(level, 0);
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(box(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box(), Qt::Key_Return);
+    QTEST(box()->text(), "shown");
+    QCOMPARE(m_sound.played, QStringList{right ? rightSound : wrongSound});
+}
+
+void TestGapwiseScreen::onScreenKeyboardTextIsJudgedAsTyped_data()
+{
+    // An on-screen keyboard commits whole words through the input method;
+    // unlike pasted text they change case as typed keys do.
+    QTest::addColumn<qint16>("level");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("small letters become capitals") << qint16(0) << u"bdfg"_s << u"BDFG"_s << true;
+    QTest::newRow("blanks between go") << qint16(0) << u"b d f g"_s << u"BDFG"_s << true;
+    QTest::newRow("wrong letters stay wrong") << qint16(0) << u"bdgf"_s << u"BDGF"_s << false;
+    QTest::newRow("passage capitals become small letters")
+        << qint16(4) << u"HILL TREE WIND SWAY FORTH "_s << u"hill tree wind sway forth"_s << true;
+}
+
+void TestGapwiseScreen::onScreenKeyboardTextIsJudgedAsTyped()
+{
+    QFETCH(qint16, level);
+    QFETCH(QString, committed);
+    QFETCH(bool, right);
+    goTo(level, 0);
+    QInputMethodEvent composing(committed.left(2), {});
+    QCoreApplication::sendEvent(box(), &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(box(), &commit);
     QTest::keyClick(box(), Qt::Key_Return);
     QTEST(box()->text(), "shown");
     QCOMPARE(m_sound.played, QStringList{right ? rightSound : wrongSound});

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void keysTypedIntoTheBoxAreConverted();
     void editingKeysStillEdit();
     void composedCharactersAreConverted();
+    void onScreenKeyboardTextIsTyped_data();
+    void onScreenKeyboardTextIsTyped();
     void pastedTextIsNotConverted();
     void hugePasteIsCutToTheBoxLimit();
     void enterKeyAndButtonSubmitWithTheirSource();
@@ -153,6 +155,52 @@ void TestAnswerEntry::composedCharactersAreConverted()
     composed.setCommitString(QStringLiteral("é"));
     QCoreApplication::sendEvent(m_box, &composed);
     QCOMPARE(m_box->text(), QStringLiteral("É"));
+}
+
+void TestAnswerEntry::onScreenKeyboardTextIsTyped_data()
+{
+    // What an on-screen keyboard sends: a word being composed (pre-edit),
+    // then what it commits. The box takes the committed text as typed text.
+    QTest::addColumn<TypedCase>("typedCase");
+    QTest::addColumn<QString>("before"); // already in the box, the caret at its end
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter by letter, capitals")
+        << TypedCase::Upper << QString() << u"b"_s << u"b"_s << u"B"_s;
+    QTest::newRow("a whole word, capitals")
+        << TypedCase::Upper << u"A"_s << u"bdf"_s << u"bdfg"_s << u"ABDFG"_s;
+    QTest::newRow("a word, small letters")
+        << TypedCase::Lower << QString() << u"Dog"_s << u"Dog"_s << u"dog"_s;
+    QTest::newRow("unchanged case") << TypedCase::Unchanged << QString() << QString() << u"A3 b2"_s
+                                    << u"A3 b2"_s;
+    QTest::newRow("composition given up") << TypedCase::Upper << u"AB"_s << u"x"_s << QString() << u"AB"_s;
+    QTest::newRow("beyond the limit")
+        << TypedCase::Upper << QString(AnswerEntry::maxAnswerLength - 2, u'A') << u"bcd"_s << u"bcd"_s
+        << QString(AnswerEntry::maxAnswerLength - 2, u'A') + u"BC"_s;
+}
+
+void TestAnswerEntry::onScreenKeyboardTextIsTyped()
+{
+    QFETCH(TypedCase, typedCase);
+    QFETCH(QString, before);
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(QString, shown);
+    m_box->setTypedCase(typedCase);
+    m_box->setText(before);
+    m_box->end(false);
+    if (!preedit.isEmpty()) {
+        QInputMethodEvent composing(preedit, {});
+        QCoreApplication::sendEvent(m_box, &composing);
+        // Being composed is not yet typed.
+        QCOMPARE(m_box->text(), before);
+    }
+    QInputMethodEvent committed;
+    committed.setCommitString(commit);
+    QCoreApplication::sendEvent(m_box, &committed);
+    QCOMPARE(m_box->text(), shown);
+    QCOMPARE(m_box->cursorPosition(), shown.size());
 }
 
 void TestAnswerEntry::pastedTextIsNotConverted()
