@@ -7,8 +7,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
 #include <QMimeData>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -18,6 +19,24 @@
 #include <QTextLayout>
 
 namespace Tovik {
+
+namespace {
+
+// The box's scroll bar in step with its text: as wide as most of a line is
+// high, so that a finger finds it, where the style's own is a thin strip.
+class ScrollBarStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_ScrollBarExtent && widget)
+            return qMax(QProxyStyle::pixelMetric(metric, option, widget),
+                        qRound(widget->fontMetrics().height() * 0.6));
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 SentenceEntry::SentenceEntry(QWidget *parent) : QTextEdit(parent), m_caret([this] { return caretWanted(); })
 {
@@ -33,6 +52,15 @@ SentenceEntry::SentenceEntry(QWidget *parent) : QTextEdit(parent), m_caret([this
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDefaultTextOption(option);
     AnswerLook::apply(this);
+    auto *scrollStyle = new ScrollBarStyle;
+    scrollStyle->setParent(this);
+    verticalScrollBar()->setStyle(scrollStyle);
+    // The grey of the screens' buttons on the box's own grey.
+    QPalette bar = verticalScrollBar()->palette();
+    bar.setColor(QPalette::Button, scrollBarFace);
+    bar.setColor(QPalette::Window, AnswerLook::background);
+    verticalScrollBar()->setPalette(bar);
+    updateMargin();
 
     // The caret shows at once after anything that moves it, then blinks.
     connect(&m_caret, &CaretBlink::repaintNeeded, this, &SentenceEntry::updateCaret);
@@ -143,8 +171,8 @@ namespace {
 // Where the lines of `block` are drawn from, in document coordinates.
 QPointF blockOrigin(const QTextDocument &document, const QTextBlock &block)
 {
-    return document.documentLayout()->blockBoundingRect(block).topLeft()
-        - block.layout()->boundingRect().topLeft();
+    return document.documentLayout()->blockBoundingRect(block).topLeft() -
+           block.layout()->boundingRect().topLeft();
 }
 
 } // namespace
@@ -201,6 +229,20 @@ void SentenceEntry::changeEvent(QEvent *event)
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         m_caret.restart();
+    if (event->type() == QEvent::FontChange)
+        updateMargin();
+}
+
+int SentenceEntry::innerMargin() const
+{
+    return qMax(2, qRound(fontMetrics().height() * 0.3));
+}
+
+void SentenceEntry::updateMargin()
+{
+    // The text keeps clear of the box's edges, the first line of its top,
+    // in step with the text's size.
+    document()->setDocumentMargin(innerMargin());
 }
 
 void SentenceEntry::paintEvent(QPaintEvent *event)
@@ -269,8 +311,9 @@ void SentenceEntry::paintEvent(QPaintEvent *event)
             // takes both colours.
             const qreal x1 = line.cursorToX(selectedStart);
             const qreal x2 = line.cursorToX(selectedEnd);
-            const QRect selected = QRectF(origin.x() + qMin(x1, x2), origin.y() + line.y(), qAbs(x2 - x1), line.height())
-                                       .toRect();
+            const QRect selected =
+                QRectF(origin.x() + qMin(x1, x2), origin.y() + line.y(), qAbs(x2 - x1), line.height())
+                    .toRect();
             painter.save();
             painter.setClipRegion(QRegion(clip.toAlignedRect()).subtracted(selected), Qt::IntersectClip);
             drawRuns(textPen);

@@ -3,6 +3,7 @@
 
 #include "typing/caretblink.h"
 
+#include <QColor>
 #include <QTextEdit>
 
 namespace Tovik {
@@ -36,6 +37,11 @@ public:
     // selected, so that the next key typed replaces it.
     void askAgain();
 
+    // The room between the box's edges and its text, in pixels.
+    int innerMargin() const;
+    // The face of the box's scroll bar: the grey of the screens' buttons.
+    static constexpr QColor scrollBarFace{192, 192, 192};
+
     int selectionStart() const;
     QString selectedText() const;
 
@@ -57,6 +63,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void updateMargin();
     // What typing or an input method put beyond the limit goes again.
     void cutToLimit();
     // The caret shows only while the box takes typing.

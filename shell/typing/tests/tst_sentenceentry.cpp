@@ -14,8 +14,11 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -36,8 +39,13 @@ private Q_SLOTS:
     void pasteIsCutToTheLimit();
     void typingStopsAtTheLimit();
     void composedTextStopsAtTheLimit();
+    void onScreenKeyboardTextIsTyped_data();
+    void onScreenKeyboardTextIsTyped();
     void startTypingAndAskAgain();
     void looksLikeAGreyBoxWithCentredMagentaText();
+    void textKeepsClearOfTheEdges_data();
+    void textKeepsClearOfTheEdges();
+    void longTextScrollsWithAWideGreyBar();
     void paintsAsAPlainTextBoxWould_data();
     void paintsAsAPlainTextBoxWould();
     void caretBlinksWhileTheBoxHasTheKeyboard_data();
@@ -190,6 +198,95 @@ void TestSentenceEntry::composedTextStopsAtTheLimit()
     QVERIFY(m_box->text().endsWith(QStringLiteral("aéè")));
 }
 
+void TestSentenceEntry::onScreenKeyboardTextIsTyped_data()
+{
+    // What an on-screen keyboard sends: a word being composed (pre-edit),
+    // then what it commits, after what the box holds.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a word") << QStringLiteral("A ") << QStringLiteral("do") << QStringLiteral("dog")
+                            << QStringLiteral("A dog");
+    QTest::newRow("case as committed")
+        << QString() << QString() << QStringLiteral("The Owl.") << QStringLiteral("The Owl.");
+    QTest::newRow("composition given up")
+        << QStringLiteral("A") << QStringLiteral("x") << QString() << QStringLiteral("A");
+}
+
+void TestSentenceEntry::onScreenKeyboardTextIsTyped()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(QString, shown);
+    m_box->setPlainText(before);
+    m_box->moveCursor(QTextCursor::End);
+    if (!preedit.isEmpty()) {
+        QInputMethodEvent composing(preedit, {});
+        QApplication::sendEvent(m_box, &composing);
+        QCOMPARE(m_box->text(), before);
+    }
+    QInputMethodEvent committed;
+    committed.setCommitString(commit);
+    QApplication::sendEvent(m_box, &committed);
+    QCOMPARE(m_box->text(), shown);
+}
+
+void TestSentenceEntry::textKeepsClearOfTheEdges_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("small") << 10;
+    QTest::newRow("large") << 28;
+}
+
+void TestSentenceEntry::textKeepsClearOfTheEdges()
+{
+    QFETCH(int, pointSize);
+    QFont font = m_box->font();
+    font.setPointSize(pointSize);
+    m_box->setFont(font);
+    const int margin = m_box->innerMargin();
+    QVERIFY(margin >= m_box->fontMetrics().height() / 4);
+    // Words enough to wrap over several lines: no line starts or ends
+    // within the margin, and the first stands below it.
+    m_box->setPlainText(
+        QStringLiteral("Puzzles can be complex or easy. It is according to how your brain works."));
+    QTextCursor cursor(m_box->document());
+    QCOMPARE(m_box->cursorRect(cursor).top() >= margin - 1, true);
+    const int width = m_box->viewport()->width();
+    int lines = 0;
+    for (QTextBlock block = m_box->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const QPointF at = layout->position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).naturalTextRect().translated(at);
+            QVERIFY2(line.left() >= margin - 1 && line.right() <= width - margin + 1,
+                     qPrintable(QStringLiteral("line %1: %2..%3 of %4")
+                                    .arg(i)
+                                    .arg(line.left())
+                                    .arg(line.right())
+                                    .arg(width)));
+            ++lines;
+        }
+    }
+    QVERIFY(lines > 1);
+}
+
+void TestSentenceEntry::longTextScrollsWithAWideGreyBar()
+{
+    QScrollBar *bar = m_box->verticalScrollBar();
+    QVERIFY(!bar->isVisible());
+    QGuiApplication::clipboard()->setText(QString(40, QLatin1Char('\n')) + QStringLiteral("end"));
+    QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(bar->isVisible());
+    QVERIFY2(bar->width() >= qRound(m_box->fontMetrics().height() * 0.6),
+             qPrintable(QString::number(bar->width())));
+    QCOMPARE(bar->palette().color(QPalette::Button), SentenceEntry::scrollBarFace);
+    // The box still shows the end, where the caret is.
+    QVERIFY(m_box->viewport()->rect().intersects(m_box->caretRect().toAlignedRect()));
+}
+
 void TestSentenceEntry::startTypingAndAskAgain()
 {
     typeText(QStringLiteral("old text"));
@@ -286,6 +383,8 @@ void TestSentenceEntry::paintsAsAPlainTextBoxWould()
             box->setTextCursor(cursor);
         }
     }
+    // The same room round the text as the box keeps.
+    plain->document()->setDocumentMargin(m_box->document()->documentMargin());
     m_window->resize(1600, 1000);
     m_next->setFocus();
     QVERIFY(!m_box->hasFocus() && !m_box->caretShown());
