@@ -9,7 +9,8 @@
 //   window.txt            "<width> <height> <logical dpi> <device pixel ratio>"
 //   title.png, exercise.png         the window's client area as shown
 //   title.txt, exercise.txt         one line per text-bearing control:
-//                                   "<x> <y> <width> <height> <objectName>"
+//                                   "<x> <y> <width> <height> <objectName>",
+//                                   in the photograph's pixels
 //   exercise-<n>.png, .txt          with positions given: the exercise n
 //                                   steps after the first (Next clicked
 //                                   through the window), to look at by hand
@@ -191,9 +192,13 @@ void writeRegions(QWidget &window, const QString &path)
     for (QWidget *w : all) {
         if (!w->isVisibleTo(&window) || w->objectName().isEmpty() || !carriesText(w))
             continue;
-        const QRect box = QRect(w->mapTo(&window, QPoint(0, 0)), w->size()).intersected(client);
-        if (box.isEmpty())
+        const QRect logical = QRect(w->mapTo(&window, QPoint(0, 0)), w->size()).intersected(client);
+        if (logical.isEmpty())
             continue;
+        // In the photograph's pixels, which a scaled window has more of.
+        const qreal ratio = window.devicePixelRatioF();
+        const QRect box =
+            QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
         out << box.x() << ' ' << box.y() << ' ' << box.width() << ' ' << box.height() << ' '
             << w->objectName() << '\n';
     }
