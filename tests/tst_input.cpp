@@ -104,8 +104,6 @@ private Q_SLOTS:
     void quickClicksOnNeighbouringFragmentsAreTwoClicks();
     void tapsAreClicks_data();
     void tapsAreClicks();
-    void tapThatChangesTheScreenNeverReachesTheNewOne_data();
-    void tapThatChangesTheScreenNeverReachesTheNewOne();
     void tapsGiveOneAnswer_data();
     void tapsGiveOneAnswer();
     void keysThatTypeNothingAreNoKeyPress_data();
@@ -262,15 +260,19 @@ void TestInput::clickThatChangesTheScreenNeverReachesTheNewOne_data()
     QTest::addColumn<int>("ticks");
     QTest::addColumn<QString>("control");
     QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("finger"); // a double tap instead of a double click
     for (const QString &name : programNames) {
-        QTest::addRow("%s Start", qPrintable(name))
-            << name << u"title"_s << 8 << u"cmdEnter"_s << Qt::LeftButton;
-        QTest::addRow("%s figure during the animation", qPrintable(name))
-            << name << u"title"_s << 2 << u"imgBoy(2)"_s << Qt::LeftButton;
+        for (const bool finger : {false, true}) {
+            const char *how = finger ? "double tap" : "double click";
+            QTest::addRow("%s Start, %s", qPrintable(name), how)
+                << name << u"title"_s << 8 << u"cmdEnter"_s << Qt::LeftButton << finger;
+            QTest::addRow("%s figure during the animation, %s", qPrintable(name), how)
+                << name << u"title"_s << 2 << u"imgBoy(2)"_s << Qt::LeftButton << finger;
+            QTest::addRow("%s Return to Main, %s", qPrintable(name), how)
+                << name << u"exercise"_s << 0 << u"imgIcon"_s << Qt::LeftButton << finger;
+        }
         QTest::addRow("%s figure, right button", qPrintable(name))
-            << name << u"title"_s << 8 << u"imgBoy(7)"_s << Qt::RightButton;
-        QTest::addRow("%s Return to Main", qPrintable(name))
-            << name << u"exercise"_s << 0 << u"imgIcon"_s << Qt::LeftButton;
+            << name << u"title"_s << 8 << u"imgBoy(7)"_s << Qt::RightButton << false;
     }
 }
 
@@ -281,6 +283,7 @@ void TestInput::clickThatChangesTheScreenNeverReachesTheNewOne()
     QFETCH(int, ticks);
     QFETCH(QString, control);
     QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, finger);
     AppWindow window(programNamed(name), services());
     window.start();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -299,7 +302,10 @@ void TestInput::clickThatChangesTheScreenNeverReachesTheNewOne()
         return now && now != old && (w == now || now->isAncestorOf(w));
     });
 
-    Pointer::doubleClick(Testing::control(old, control), button);
+    if (finger)
+        Finger::touch(Testing::control(old, control), Finger::Gesture::DoubleTap);
+    else
+        Pointer::doubleClick(Testing::control(old, control), button);
     settle();
     QVERIFY(old.isNull());
     QCOMPARE(landed.total(), 0);
@@ -480,64 +486,6 @@ void TestInput::tapsAreClicks()
     else
         QCOMPARE(starts.size(), clicks);
     QVERIFY(m_sound.played.isEmpty());
-}
-
-void TestInput::tapThatChangesTheScreenNeverReachesTheNewOne_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("ticks");
-    QTest::addColumn<QString>("control");
-    for (const QString &name : programNames) {
-        QTest::addRow("%s Start", qPrintable(name)) << name << u"title"_s << 8 << u"cmdEnter"_s;
-        QTest::addRow("%s figure during the animation", qPrintable(name))
-            << name << u"title"_s << 2 << u"imgBoy(2)"_s;
-        QTest::addRow("%s Return to Main", qPrintable(name)) << name << u"exercise"_s << 0 << u"imgIcon"_s;
-    }
-}
-
-void TestInput::tapThatChangesTheScreenNeverReachesTheNewOne()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, from);
-    QFETCH(int, ticks);
-    QFETCH(QString, control);
-    AppWindow window(programNamed(name), services());
-    window.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (from == QLatin1String("exercise")) {
-        window.showExercise();
-        settle();
-    } else {
-        for (int tick = 0; tick < ticks; ++tick)
-            qobject_cast<TitleScreen *>(window.currentScreen())->timer1Tick();
-    }
-    QPointer<ProgramScreen> old = window.currentScreen();
-    Pointer::ButtonEventCounter landed([&](const QWidget *w) {
-        ProgramScreen *now = window.currentScreen();
-        return now && now != old && (w == now || now->isAncestorOf(w));
-    });
-
-    // A double tap: the first tap changes the screen, the second lands
-    // where the control was.
-    Finger::touch(Testing::control(old, control), Finger::Gesture::DoubleTap);
-    settle();
-    QVERIFY(old.isNull());
-    QCOMPARE(landed.total(), 0);
-    QCOMPARE(window.findChildren<ProgramScreen *>().size(), 1);
-    QVERIFY(m_sound.played.isEmpty());
-    if (auto *exercise = qobject_cast<ExerciseScreen *>(window.currentScreen())) {
-        QCOMPARE(position(exercise), QStringLiteral("1.1"));
-        // The next tap is the new screen's.
-        const QString next = stepped(exercise, 0, 0, true);
-        Finger::touch(Testing::control(exercise, "tbNext"), Finger::Gesture::Tap);
-        settle();
-        QCOMPARE(position(exercise), next);
-    } else {
-        auto *title = qobject_cast<TitleScreen *>(window.currentScreen());
-        QVERIFY(title);
-        QCOMPARE(title->figureFrame(), qint16(0));
-    }
 }
 
 void TestInput::tapsGiveOneAnswer_data()
