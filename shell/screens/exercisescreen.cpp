@@ -7,6 +7,7 @@
 #include "screens/feedback.h"
 #include "screens/stepfield.h"
 #include "sound/soundplayer.h"
+#include "typing/answertext.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -203,7 +204,7 @@ void ExerciseScreen::wrongAnswer()
 void ExerciseScreen::judgeTypedAnswer(QWidget *source, const QString &typed)
 {
     setBusy(source);
-    if (typed == m_expectedAnswer)
+    if (isRightAnswer(typed, m_expectedAnswer))
         rightAnswer();
     else
         wrongAnswer();
